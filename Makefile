@@ -1,0 +1,59 @@
+# A thin front for the CMake presets. Every goal first installs what it lacks.
+
+PORT ?= 8080
+FUZZ_SECONDS ?= 600
+
+sources = $(wildcard $(shell git ls-files --cached --others --exclude-standard $(1)))
+CXX_SOURCES = $(call sources,'*.cpp' '*.h')
+PAGE_SOURCES = $(call sources,'*.js' '*.html' '*.css')
+
+define build
+@test -f build/$(1)/build.ninja || cmake --preset $(1)
+cmake --build --preset $(1)
+endef
+
+.PHONY: run web native pack test bench fuzz reference format check-format clean
+.NOTPARALLEL:
+
+run: web
+	node tools/serve.js $(PORT)
+
+web: pack
+	@tools/setup web
+	$(call build,web)
+
+native: pack
+	@tools/setup native
+	$(call build,native)
+
+pack:
+	@tools/setup base
+	$(call build,pack)
+
+test: check-format native web
+	@tools/setup browser
+	ctest --preset native
+	node --test --test-reporter=tap --test-concurrency=2 tests/browser/*.test.js
+
+bench: web
+	@tools/setup browser
+	node bench/run.js
+
+fuzz: native
+	tests/fuzz/run $(FUZZ_SECONDS)
+
+reference: native
+	build/native/bin/write_reference > docs/reference.md
+
+format:
+	@tools/setup format
+	@clang-format -i $(CXX_SOURCES)
+	@npx prettier --log-level warn --write $(PAGE_SOURCES)
+
+check-format:
+	@tools/setup format
+	@clang-format --dry-run --Werror $(CXX_SOURCES)
+	@npx prettier --log-level warn --check $(PAGE_SOURCES)
+
+clean:
+	rm -rf build dist
