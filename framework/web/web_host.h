@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/browser_host.h"
+#include "framework/errors.h"
+
+namespace FB::Web {
+
+// A value of the page's own. The page keeps it at `index` for the length of the current call.
+struct PageValue : JSObject {
+  explicit PageValue(int at) : index(at) {}
+  int index;
+};
+
+// The browser of one attached element, which the page knows by `id`.
+class WebHost : public BrowserHost {
+ public:
+  explicit WebHost(int id) : id_(id) {}
+
+  static WebHost& Of(const JSAPIAuto& object);
+
+  // Puts a value on the page's stack of received values. An object stays alive until the page releases it.
+  static void Send(const variant& value);
+  void Release(const JSAPIAuto& object) { retained_.erase(&object); }
+
+  void PostEvent(std::string_view name, const VariantList& values) override;
+  void freeRetainedObjects() override { retained_.clear(); }
+
+  // Attributes are plain properties of the script object, so the garbage collector sees cycles through them.
+  variant GetAttribute(JSAPIAuto& object, const std::string& name) override;
+  void SetAttribute(JSAPIAuto& object, const std::string& name, const variant& value) override;
+
+ private:
+  int id_;
+  std::unordered_map<const JSAPIAuto*, JSAPIPtr> retained_;
+};
+
+// Sends a text without allocating, since it may be the news that memory has run out.
+void SendText(std::string_view text);
+
+// Sends what `action` answers, or else the message of its failure. Answers which of the two it was.
+template <class Action>
+bool Answer(Action&& action) {
+  return Guard([&] { WebHost::Send(action()); }, &SendText);
+}
+
+}  // namespace FB::Web
