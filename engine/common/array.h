@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace KyC {
+
+// A growable array with signed indexes. With a growth step above 0 its capacity grows by that step.
+template <class T>
+class KyArray {
+ public:
+  KyArray() = default;
+  explicit KyArray(int growthStep) : growthStep_(growthStep) {}
+
+  int GetSize() const { return static_cast<int>(elements_.size()); }
+  int GetCapacity() const { return static_cast<int>(elements_.capacity()); }
+  T* GetData() { return elements_.empty() ? nullptr : elements_.data(); }
+
+  T GetAt(int index) const { return (*this)[index]; }
+  T& operator[](int index) { return elements_[Checked(index)]; }
+  const T& operator[](int index) const { return elements_[Checked(index)]; }
+
+  // By value, since the element may be one of this array's own.
+  int Add(T element) {
+    if (growthStep_ > 0 && GetSize() == GetCapacity()) elements_.reserve(elements_.capacity() + growthStep_);
+    elements_.push_back(std::move(element));
+    return GetSize() - 1;
+  }
+
+  void SetSize(int size) {
+    if (growthStep_ > 0 && size > GetCapacity()) {
+      elements_.reserve(elements_.capacity() + static_cast<size_t>(growthStep_) * (size / growthStep_ + 1));
+    }
+    elements_.resize(size);
+  }
+
+  // Answers how many elements went.
+  int RemoveAt(int index, int count) {
+    if (index < 0 || index >= GetSize() || count <= 0) return 0;
+    count = std::min(count, GetSize() - index);
+    elements_.erase(elements_.begin() + index, elements_.begin() + index + count);
+    return count;
+  }
+
+  void InsertAt(int index, const T* source, int count) {
+    if (!source || count <= 0) return;
+    elements_.insert(elements_.begin() + std::clamp(index, 0, GetSize()), source, source + count);
+  }
+
+  void RemoveAll() {
+    elements_.clear();
+    FreeExtra();
+  }
+  void FreeExtra() { elements_.shrink_to_fit(); }
+
+ private:
+  size_t Checked(int index) const {
+    if (index < 0 || index >= GetSize()) throw std::out_of_range("invalid vector<T> subscript");
+    return index;
+  }
+
+  std::vector<T> elements_;
+  int growthStep_ = 0;
+};
+
+}  // namespace KyC

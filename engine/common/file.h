@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/common/ky_string.h"
+
+namespace KyC {
+
+// Files, and the folders that every scene in the process shares. A failure is reported to the platform.
+class KyFile {
+ public:
+  // The engine's libraries are all linked into one module, so they share one folder.
+  static KyString GetModulePath(const KyString& library);
+
+  // Makes missing parents too. True also when the folder was there.
+  static bool MkDir(const KyString& path);
+
+  static std::optional<std::string> Read(const KyString& path);
+  // An existing file is replaced only once the new one is complete.
+  static bool Write(const KyString& path, std::string_view bytes);
+
+  static inline KyString m_strAppDataPath;
+  static inline KyString m_strAppTempPath;
+  static inline KyString m_strAppCachePath;
+  static inline KyString m_strAppResourcePath;
+  static inline bool m_bNetCacheUsing = false;
+};
+
+}  // namespace KyC

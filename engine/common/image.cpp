@@ -1,0 +1,53 @@
+#include "engine/common/image.h"
+
+#include <stb/stb_image.h>
+
+#include <climits>
+
+#include "platform/system.h"
+
+namespace KyC {
+namespace {
+
+// A few bytes of header must not be able to claim gigabytes.
+constexpr std::int64_t kMaxPixels = 8192 * 4096;
+
+void Premultiply(KyImageData& image) {
+  for (size_t i = 0; i < image.pixels.size(); i += KyImageData::kChannels) {
+    const unsigned alpha = image.pixels[i + 3];
+    if (alpha == 255) continue;
+    for (size_t c = i; c < i + 3; ++c)
+      image.pixels[c] = static_cast<std::uint8_t>(image.pixels[c] * alpha / 255);
+  }
+}
+
+KyImagePtr Refuse(const KyString& name, const char* reason) {
+  Platform::Report("cannot use the image " + name.Bytes() + ": " + reason);
+  return nullptr;
+}
+
+}  // namespace
+
+KyImagePtr KyImgUtility::LoadImageData(std::string_view bytes, const KyString& name, bool premultiply) {
+  if (bytes.size() > INT_MAX) return Refuse(name, "it is too large");
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int size = static_cast<int>(bytes.size());
+
+  auto image = std::make_shared<KyImageData>();
+  int channels = 0;
+  if (!stbi_info_from_memory(data, size, &image->width, &image->height, &channels)) {
+    return Refuse(name, "it is neither PNG nor JPEG");
+  }
+  if (std::int64_t{image->width} * image->height > kMaxPixels) return Refuse(name, "it is too large");
+
+  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
+      stbi_load_from_memory(data, size, &image->width, &image->height, &channels, KyImageData::kChannels),
+      &stbi_image_free);
+  if (!decoded) return Refuse(name, "it is damaged");
+  image->pixels.assign(decoded.get(), decoded.get() + image->width * image->height * KyImageData::kChannels);
+
+  if (premultiply) Premultiply(*image);
+  return image;
+}
+
+}  // namespace KyC

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace KyC {
+
+// Text in the default code page. It ends at the first NUL of what it is made from.
+class KyString {
+ public:
+  KyString() = default;
+  KyString(const char* text) : text_(text) {}
+  KyString(const std::string& text) : text_(text.c_str()) {}
+  explicit KyString(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+
+  const char* Cstr() const { return text_.c_str(); }
+  const std::string& Bytes() const { return text_; }
+  bool IsEmpty() const { return text_.empty(); }
+
+  friend KyString operator+(const KyString& a, const KyString& b) { return a.text_ + b.text_; }
+  friend bool operator==(const KyString& a, const KyString& b) { return a.text_ == b.text_; }
+  friend bool operator<(const KyString& a, const KyString& b) { return a.text_ < b.text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace KyC

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/common/color.h"
+#include "engine/common/ky_string.h"
+#include "engine/common/points.h"
+
+namespace KyC {
+
+// Named values in one JSON object. Reading a value that is missing or of another kind leaves the target as it
+// was, so files from other versions load as far as they make sense.
+class KyStream {
+ public:
+  explicit KyStream(nlohmann::json& object) : object_(object) {}
+
+  // For bool, int, std::int64_t, float, double, KyString, KyPoint3d and KyColor3.
+  template <class T>
+  void Write(const char* name, const T& value);
+  template <class T>
+  void Read(const char* name, T& value) const;
+
+ private:
+  nlohmann::json& object_;
+};
+
+}  // namespace KyC

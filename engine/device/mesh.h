@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/device/gl_objects.h"
+
+namespace KyC {
+
+// One input of a vertex shader. Its place in the vertex's list is its `layout(location)`.
+struct KyAttribute {
+  enum Type { kFloat, kUnitByte };  // a unit byte reads as 0 to 1
+
+  int components;
+  Type type = kFloat;
+};
+
+// Vertices on the GPU. A vertex is a struct without padding that lists its members in `kAttributes`.
+class KyMesh {
+ public:
+  enum class Primitive { kTriangles, kTriangleStrip, kPoints };
+
+  KyMesh() = default;
+
+  // Without indices, the vertices are drawn in order.
+  template <class Vertex>
+  KyMesh(KyGlContext& context, Primitive primitive, const std::vector<Vertex>& vertices,
+         std::span<const std::uint32_t> indices = {})
+      : KyMesh(context, primitive, std::as_bytes(std::span(vertices.data(), vertices.size())), sizeof(Vertex),
+               Vertex::kAttributes, indices) {}
+
+  // False when new, and again after the context was lost.
+  bool IsValid() const { return vertexArray_.IsValid(); }
+  void Draw() const;
+
+ private:
+  KyMesh(KyGlContext& context, Primitive primitive, std::span<const std::byte> vertices, size_t stride,
+         std::span<const KyAttribute> attributes, std::span<const std::uint32_t> indices);
+
+  KyGlObject vertexArray_;
+  KyGlObject vertices_;
+  KyGlObject indices_;
+  Primitive primitive_ = Primitive::kTriangles;
+  int count_ = 0;
+};
+
+}  // namespace KyC

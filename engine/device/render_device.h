@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+
+#include "engine/common/color.h"
+#include "engine/device/mesh.h"
+#include "engine/device/program.h"
+#include "engine/device/texture.h"
+#include "engine/device/texture_param.h"
+#include "platform/window.h"
+
+namespace KyC {
+
+// How a draw call meets what is already drawn. Colours are premultiplied by their alpha.
+struct KyDrawState {
+  bool depthTest = true;
+  bool depthWrite = true;
+  bool blend = false;
+
+  static const KyDrawState kOpaque;
+  static const KyDrawState kTranslucent;
+  static const KyDrawState kOverlay;
+};
+inline constexpr KyDrawState KyDrawState::kOpaque{};
+inline constexpr KyDrawState KyDrawState::kTranslucent{.depthWrite = false, .blend = true};
+inline constexpr KyDrawState KyDrawState::kOverlay{.depthTest = false, .depthWrite = false, .blend = true};
+
+// Draws into one window through OpenGL, and keeps the textures that the whole scene shares.
+class KyRenderDevice : public KyTracked {
+ public:
+  explicit KyRenderDevice(Platform::WindowHandle window) : window_(std::move(window)) {}
+  ~KyRenderDevice() override;
+
+  // False when the window cannot be drawn in at present. Nothing below may be called then.
+  bool BeginFrame();
+  void EndFrame() { window_->Present(); }
+
+  KyGlContext& GetContext() { return gl_->context; }
+  double GetPixelRatio() const { return window_->GetSize().pixelRatio; }
+  void Clear(const KyColor3& color);
+  // Compiles the shaders when they are first asked for.
+  KyProgram& Use(const KyShaderSource& shaders, const KyDrawState& state);
+  // Draws the square from (-1, -1) to (1, 1), whose corners are vertex input 0.
+  void DrawSquare();
+
+  // The scene's shared textures. These may be set at any time.
+  void SetSceneBkTexture(KyRawDataPtr image) {
+    Replace(sceneBk_, std::move(image), KyTexture::Wrap::kEastWest);
+  }
+  void SetWaterDuDvTexture(KyRawDataPtr image) {
+    Replace(waterDuDv_, std::move(image), KyTexture::Wrap::kBoth);
+  }
+  void SetWaterNormalTexture(KyRawDataPtr image) {
+    Replace(waterNormal_, std::move(image), KyTexture::Wrap::kBoth);
+  }
+  void SetRiseUpIconTexture(KyRawDataPtr image) { Replace(riseUpIcon_, std::move(image)); }
+  void SetRiseDownIconTexture(KyRawDataPtr image) { Replace(riseDownIcon_, std::move(image)); }
+  void SetNodeTexture(KyRawDataPtr image) { Replace(node_, std::move(image)); }
+  void SetDigBodyTextureParam(KyTextureParam param) { digBody_ = std::move(param); }
+  void SetDigBottomTextureParam(KyTextureParam param) { digBottom_ = std::move(param); }
+
+  KyTexture& GetSceneBkTexture() { return sceneBk_; }
+
+ private:
+  // What is lost with the GL context.
+  struct GlResources {
+    KyGlContext context;
+    std::map<const KyShaderSource*, KyProgram> programs;
+    KyMesh square;
+  };
+
+  void Replace(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap = KyTexture::Wrap::kNone);
+
+  Platform::WindowHandle window_;
+  std::unique_ptr<GlResources> gl_;
+  KyTexture sceneBk_;
+  KyTexture waterDuDv_;
+  KyTexture waterNormal_;
+  KyTexture riseUpIcon_;
+  KyTexture riseDownIcon_;
+  KyTexture node_;
+  KyTextureParam digBody_;
+  KyTextureParam digBottom_;
+};
+
+}  // namespace KyC

@@ -1,0 +1,34 @@
+#include "engine/device/texture.h"
+
+#include "platform/gl.h"
+
+namespace KyC {
+
+KyTexture::KyTexture(KyRawDataPtr imageFile, Wrap wrap) : wrap_(wrap) {
+  if (!imageFile) return;
+  source_ = [file = std::move(imageFile)] {
+    return KyImgUtility::LoadImageData(file->bytes, file->name, true);
+  };
+}
+
+void KyTexture::Bind(KyGlContext& context, int unit) {
+  const bool isNew = !texture_.IsValid();
+  if (isNew) texture_ = KyGlObject(context, KyGlKind::kTexture);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture_.GetName());
+  if (isNew) Upload();
+}
+
+void KyTexture::Upload() const {
+  const KyImageData grey{1, 1, {128, 128, 128, 255}};
+  const KyImagePtr loaded = source_ ? source_() : nullptr;
+  const KyImageData& image = loaded ? *loaded : grey;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap_ == Wrap::kNone ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap_ == Wrap::kBoth ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace KyC

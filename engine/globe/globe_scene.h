@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/globe/scene.h"
+#include "engine/render/sky/atmosphere.h"
+#include "engine/render/sky/sky_box.h"
+#include "engine/render/sky/stars_renderer.h"
+#include "engine/render/sky/sun_renderer.h"
+#include "engine/render/surface/globe_surface.h"
+#include "engine/render/surface/under_ground_floor.h"
+
+namespace KyC {
+
+// The earth, and everything on and around it.
+class KyGlobe3DScene : public Ky3DScene {
+ public:
+  explicit KyGlobe3DScene(const Platform::WindowHandle& window);
+
+  KySphereCamera* GetSphereCamera() { return &GetRenderArgs()->GetCamera(); }
+  KyUnderGroundFloor* GetUnderGroundFloor() { return &underGroundFloor_; }
+  KyStarsRenderer* GetStarsRenderer() { return &stars_; }
+  KyAtmosphere* GetAtmosphere() { return &atmosphere_; }
+  KySunRenderer* GetSunRenderer() { return &sun_; }
+  KySkyBox* GetSkyBox() { return &skyBox_; }
+  KyRenderer* GetLatLonGrid() { return &latLonGrid_; }
+
+ protected:
+  void DrawWorld() override;
+
+ private:
+  KyGlobeSurface surface_;
+  KyUnderGroundFloor underGroundFloor_;
+  KyStarsRenderer stars_;
+  KyAtmosphere atmosphere_;
+  KySunRenderer sun_;
+  KySkyBox skyBox_;
+  KyRenderer latLonGrid_;
+};
+
+}  // namespace KyC

@@ -1,0 +1,32 @@
+#include "engine/globe/window.h"
+
+#include "engine/globe/work_space.h"
+
+namespace KyC {
+
+void Ky3DWindow::AttachWorkSpace(KyWorkSpace& workSpace) {
+  hasDevice_ = workSpace.GetRenderDeviceType() == KyRenderDeviceType::kOpenGL;
+  workSpace.AddWindow(this);
+  handle_->OnClose([self = KyHandle<Ky3DWindow>(this)] {
+    if (self) KyWorkSpace::Instance().RemoveWindow(*self);
+  });
+}
+
+KyViewport* Ky3DWindow::GetViewport(int index) const {
+  return index >= 0 && static_cast<size_t>(index) < viewports_.size() ? viewports_[index].get() : nullptr;
+}
+
+void Ky3DWindow::Render() {
+  if (hasDevice_) GetScene().Render();
+}
+
+void Ky3DWindow::Refresh() {
+  if (hasDevice_) GetScene().Refresh();
+}
+
+void Ky3DWindow::AddViewport(const KyRect2d& rect, KyViewport::DimensionType type) {
+  viewports_.push_back(std::make_unique<KyViewport>(*handle_, rect, type, GetCamera()));
+  GetCamera().SetViewport(viewports_.back().get());
+}
+
+}  // namespace KyC

@@ -1,0 +1,17 @@
+uniform mat4 eyeToClip;
+uniform vec3 center;       // of the tile, from the eye
+uniform vec3 tile;         // column, row, and height as a share of the picture's
+uniform vec3 grainWindow;  // where the tile starts in the grain, and how often the grain repeats across it
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+
+out vec4 fromEye;  // and the distance ahead
+out vec4 uvs;      // in the picture and in the grain
+
+void main() {
+  vec3 relative = center + position;
+  gl_Position = eyeToClip * vec4(relative, 1.0);
+  fromEye = vec4(relative, gl_Position.w);
+  uvs = vec4((tile.xy + uv) * tile.z * vec2(0.5, 1.0), grainWindow.xy + uv * grainWindow.z);
+}

@@ -1,0 +1,47 @@
+#include "engine/render/surface/globe_surface.h"
+
+#include "engine/render/render_args.h"
+#include "engine/render/shaders/ground.h"
+#include "engine/render/surface/tile_mesh.h"
+#include "engine/render/surface/tile_selection.h"
+
+namespace KyC {
+namespace {
+
+constexpr size_t kMaxCachedMeshes = 512;
+
+}  // namespace
+
+void KyGlobeSurface::Draw(KyRenderArgs& args) {
+  const auto& [view, haze] = args.GetFrame();
+  KyRenderDevice& device = args.GetRenderDevice();
+  KyProgram& program = device.Use(Shaders::ground, KyDrawState::kOpaque);
+  program.Set("eyeToClip", view.EyeToClip())
+      .Set("eye", glm::vec3(view.eye / kEarthRadius))
+      .Set("haze", haze)
+      .Set("picture", device.GetSceneBkTexture());
+  grain_.SetForFrame(program, view.EyeHeight());
+
+  ++frame_;
+  for (const KyTileKey& tile : SelectTiles(view)) {
+    program.Set("center", glm::vec3(TileCenter(tile) - view.eye))
+        .Set("tile", glm::vec3(tile.column, tile.row, tile.Degrees() / 180));
+    grain_.SetForTile(program, tile);
+    MeshOf(tile, device.GetContext()).Draw();
+  }
+  TrimCache();
+}
+
+const KyMesh& KyGlobeSurface::MeshOf(const KyTileKey& tile, KyGlContext& context) {
+  CachedMesh& cached = meshes_[tile];
+  if (!cached.mesh.IsValid()) cached.mesh = BuildTileMesh(context, tile);
+  cached.lastFrame = frame_;
+  return cached.mesh;
+}
+
+void KyGlobeSurface::TrimCache() {
+  if (meshes_.size() <= kMaxCachedMeshes) return;
+  std::erase_if(meshes_, [&](const auto& entry) { return entry.second.lastFrame != frame_; });
+}
+
+}  // namespace KyC

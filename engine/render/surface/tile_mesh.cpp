@@ -1,0 +1,55 @@
+#include "engine/render/surface/tile_mesh.h"
+
+#include <glm/common.hpp>
+
+namespace KyC {
+namespace {
+
+constexpr int kCells = 16;
+constexpr int kVerticesPerSide = kCells + 3;  // with the foot of the skirt at either end
+
+struct Vertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  static constexpr KyAttribute kAttributes[] = {{3}, {2}};
+};
+
+std::vector<std::uint32_t> GridIndices() {
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t row = 0; row + 1 < kVerticesPerSide; ++row) {
+    for (std::uint32_t column = 0; column + 1 < kVerticesPerSide; ++column) {
+      const std::uint32_t upper = row * kVerticesPerSide + column;
+      const std::uint32_t lower = upper + kVerticesPerSide;
+      indices.insert(indices.end(), {upper, lower, upper + 1, upper + 1, lower, lower + 1});
+    }
+  }
+  return indices;
+}
+
+}  // namespace
+
+KyVec3d TileCenter(const KyTileKey& tile) { return KyMath::ToWorld(tile.PlaceAt(0.5, 0.5)); }
+
+double TileMeshError(const KyTileKey& tile) {
+  const double cell = glm::radians(tile.Degrees()) / kCells;
+  return kEarthRadius * cell * cell / 4;
+}
+
+KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
+  const KyVec3d center = TileCenter(tile);
+  const double skirtDepth = 16 * TileMeshError(tile);  // the sag of a neighbour two levels coarser
+  std::vector<Vertex> vertices;
+  for (int row = -1; row <= kCells + 1; ++row) {
+    for (int column = -1; column <= kCells + 1; ++column) {
+      const glm::ivec2 node = glm::clamp(glm::ivec2(column, row), 0, kCells);
+      const KyVec2d uv = KyVec2d(node) / double{kCells};
+      KyPoint3d place = tile.PlaceAt(uv.x, uv.y);
+      if (node != glm::ivec2(column, row)) place.z -= skirtDepth;
+      vertices.push_back({KyMath::ToWorld(place) - center, uv});
+    }
+  }
+  static const std::vector<std::uint32_t> indices = GridIndices();
+  return {context, KyMesh::Primitive::kTriangles, vertices, {indices.data(), indices.size()}};
+}
+
+}  // namespace KyC

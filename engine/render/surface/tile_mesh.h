@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/common/sphere_math.h"
+#include "engine/device/mesh.h"
+#include "engine/render/surface/tile_key.h"
+
+namespace KyC {
+
+// The vertices of a tile's mesh are floats relative to this.
+KyVec3d TileCenter(const KyTileKey& tile);
+
+// How far, in metres, the tile's flat triangles sag below the sphere.
+double TileMeshError(const KyTileKey& tile);
+
+// A grid with a skirt round it, which hides the gaps to coarser neighbours.
+KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile);
+
+}  // namespace KyC
