@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/names.h"
+
+// The events that the root object fires to the page, with the types of their values.
+namespace PageEvents {
+
+using FB::EventOf;
+using std::int16_t;
+
+inline constexpr EventOf<> kTest{"ontest"};
+inline constexpr EventOf<std::string, int> kEcho{"onecho"};
+inline constexpr EventOf<int> kLoadCursor{"onFireLoadCursor"};
+
+// Buttons, modifier, (the wheel's delta,) x, y.
+inline constexpr EventOf<int16_t, int16_t, double, double> kSceneMouseMove{"onFireSceneMouseMove"};
+inline constexpr EventOf<int16_t, int16_t, double, double> kSceneMouseDbClick{"onFireSceneMouseDbClick"};
+inline constexpr EventOf<int16_t, int16_t, int16_t, double, double> kSceneMouseWheel{"onFireSceneMouseWheel"};
+
+inline constexpr EventOf<int, int> kFlyOver{"onFireFlyOver"};
+inline constexpr EventOf<> kCameraBeginMove{"onFireCameraBeginMove"};
+inline constexpr EventOf<> kCameraBeginStop{"onFireCameraBeginStop"};
+inline constexpr EventOf<> kBeforeSceneRender{"onFireBeforeSceneRender"};
+
+inline constexpr const FB::Event* kAll[] = {
+    &kTest,
+    &kEcho,
+    &kLoadCursor,
+    &kSceneMouseMove,
+    &kSceneMouseDbClick,
+    &kSceneMouseWheel,
+    &kFlyOver,
+    &kCameraBeginMove,
+    &kCameraBeginStop,
+    &kBeforeSceneRender,
+};
+
+}  // namespace PageEvents

@@ -1,0 +1,7 @@
+#include "plugin/scene/globe.h"
+
+void KyAGlobeAPI::Declare(Names& names) {
+  DeclareFlights(names);
+  DeclareCameraSettings(names);
+  DeclarePicking(names);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/globe/globe_window.h"
+#include "plugin/binding/wrapper.h"
+
+// The scene object: a script's handle on the engine window and its scene, both borrowed.
+class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
+ public:
+  KyAGlobeAPI(FB::BrowserHostPtr host, KyC::KyGlobe3DWindow& window)
+      : Wrapper(std::move(host), Held::Borrow(&window)) {}
+
+  static void Declare(Names& names);
+
+ private:
+  // Its names, by topic. Each topic has a file.
+  static void DeclareFlights(Names& names);
+  static void DeclareCameraSettings(Names& names);
+  static void DeclarePicking(Names& names);
+
+  // The targets of those names; null once the window is gone.
+  KyC::KyGlobe3DScene* GetScene() const { return Get() ? Get()->GetGlobe3DScene() : nullptr; }
+  KyC::KySphereCamera* GetCamera() const { return Get() ? GetScene()->GetSphereCamera() : nullptr; }
+  KyC::KyCameraSphereSetting* GetSphereSetting() const {
+    return Get() ? GetCamera()->GetSphereSetting() : nullptr;
+  }
+};
