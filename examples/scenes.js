@@ -1,0 +1,24 @@
+// Each scene is the script scenes/ID.js.
+export const SCENES = [
+  {
+    id: 'earth',
+    title: 'The earth',
+    about:
+      'Drag to spin, turn the wheel to zoom, and drag with the right button to tilt. The arrow keys pan.',
+  },
+  {
+    id: 'flights',
+    title: 'Flights',
+    about: 'A flight carries an id, and tells the page whether it arrived. Click the globe to stop one.',
+  },
+  {
+    id: 'circling',
+    title: 'Circling',
+    about: 'The camera circles a place, or turns where it stands.',
+  },
+  {
+    id: 'pins',
+    title: 'Page elements',
+    about: "The page's own elements follow places on the globe. Double-click to add one.",
+  },
+];
