@@ -1,0 +1,66 @@
+// What the tests use inside the page. `plugin` and `globe` are set by start().
+
+window.drawCalls = 0;
+for (const name of ['drawArrays', 'drawElements', 'drawArraysInstanced', 'drawElementsInstanced']) {
+  const draw = WebGL2RenderingContext.prototype[name];
+  WebGL2RenderingContext.prototype[name] = function (...values) {
+    drawCalls++;
+    return draw.apply(this, values);
+  };
+}
+
+const instantiate = WebAssembly.instantiate;
+WebAssembly.instantiate = async (...values) => {
+  const instance = await instantiate(...values);
+  window.moduleBytes = () => instance.exports.memory.buffer.byteLength;
+  return instance;
+};
+
+async function start() {
+  window.plugin = await Orvane.attach(document.getElementById('first'));
+  window.globe = plugin.Globe;
+  await nextFrames(2);
+}
+
+async function nextFrames(count) {
+  while (count-- > 0) await new Promise(requestAnimationFrame);
+}
+
+function nextEvent(name, element = plugin) {
+  return new Promise((resolve) => element.addEventListener(name, (...values) => resolve(values)));
+}
+
+function create(kind, ...values) {
+  const object = plugin[`Create${kind}`]();
+  if (values.length) object.SetValue(...values);
+  return object;
+}
+
+function view(Longitude, Latitude, Distance, Tilt = 0, Heading = 0) {
+  return Object.assign(create('CameraState'), { Longitude, Latitude, Distance, Tilt, Heading });
+}
+
+function pixelOf(longitude, latitude, height = 0) {
+  const { X, Y } = globe.SceneToScreen(create('Point3d', longitude, latitude, height));
+  return [X, Y];
+}
+
+function messageOf(action) {
+  try {
+    action();
+    return 'no error';
+  } catch (error) {
+    return error instanceof Error ? error.message : 'not an Error';
+  }
+}
+
+async function coloursIn(png, pixels) {
+  const image = await createImageBitmap(new Blob([new Uint8Array(png)]));
+  const context = new OffscreenCanvas(image.width, image.height).getContext('2d', {
+    willReadFrequently: true,
+  });
+  context.drawImage(image, 0, 0);
+  return pixels.map(([x, y]) => [
+    ...context.getImageData(x * devicePixelRatio, y * devicePixelRatio, 1, 1).data,
+  ]);
+}

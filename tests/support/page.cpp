@@ -1,0 +1,90 @@
+#include "tests/support/page.h"
+
+#include <boost/smart_ptr/make_shared_object.hpp>
+
+#include <cmath>
+
+#include "framework/factory_base.h"
+
+namespace {
+
+constexpr double kTickSeconds = 0.01;
+constexpr unsigned kUpdateTimer = 1;
+
+}  // namespace
+
+class Page::Host : public FB::BrowserHost {
+ public:
+  void PostEvent(std::string_view name, const FB::VariantList& values) override {
+    events[name].emplace_back(values.begin(), values.end());
+  }
+
+  std::map<std::string_view, std::vector<Values>> events;
+};
+
+Page::Page(Start start, Platform::WindowSize size)
+    : host(boost::make_shared<Host>()),
+      window(std::make_shared<Platform::OffscreenWindow>(size)),
+      plugin(getFactoryInstance()->createPlugin("application/x-flash")) {
+  plugin->SetHost(host);
+  if (start == Start::kAttached) plugin->SetWindow(window);
+}
+
+Page::~Page() { Close(); }
+
+Script Page::Create(const std::string& kind, const Values& values) {
+  const Script object = Root().Call("Create" + kind);
+  if (!values.empty()) object.Apply("SetValue", values);
+  return object;
+}
+
+Script Page::View(double longitude, double latitude, double distance, double tilt, double heading) {
+  return Create("CameraState")
+      .Set("Longitude", longitude)
+      .Set("Latitude", latitude)
+      .Set("Distance", distance)
+      .Set("Tilt", tilt)
+      .Set("Heading", heading);
+}
+
+void Page::Look(double longitude, double latitude, double distance, double tilt, double heading) {
+  Globe().Call("JumpToCameraState", View(longitude, latitude, distance, tilt, heading));
+}
+
+void Page::Drag(FB::MouseButtonEvent::Button button, int fromX, int fromY, int toX, int toY) {
+  constexpr int kSteps = 4;
+  Send(FB::MouseDownEvent{{button, fromX, fromY}});
+  for (int step = 1; step <= kSteps; ++step) {
+    Send(FB::MouseMoveEvent{fromX + (toX - fromX) * step / kSteps, fromY + (toY - fromY) * step / kSteps});
+  }
+  Send(FB::MouseUpEvent{{button, toX, toY}});
+}
+
+void Page::Wait(double seconds) {
+  for (long ticks = std::lround(seconds / kTickSeconds); ticks > 0; --ticks) {
+    window->AdvanceClock(kTickSeconds);
+    Send(FB::TimerEvent{kUpdateTimer});
+  }
+}
+
+void Page::Tick() {
+  window->AdvanceClock(kTickSeconds);
+  for (const unsigned id : window->GetTimers()) Send(FB::TimerEvent{id});
+}
+
+Picture Page::Paint() {
+  Send(FB::RefreshEvent{});
+  return Picture(*window);
+}
+
+std::vector<Page::Values> Page::TakeEvents(std::string_view name) {
+  const auto taken = host->events.extract(name);
+  return taken ? taken.mapped() : std::vector<Values>();
+}
+
+void Page::Close() {
+  host->shutdown();
+  plugin.reset();
+  window->Close();
+  host->events.clear();
+}
