@@ -51,6 +51,7 @@ template <> struct Marshal<bool> : MarshalPlain<bool, ScriptType::kBool> {};
 template <> struct Marshal<double> : MarshalPlain<double, ScriptType::kDouble> {};
 template <> struct Marshal<std::string> : MarshalPlain<std::string, ScriptType::kString> {};
 template <> struct Marshal<float> : MarshalNumber<float, float, ScriptType::kFloat> {};
+template <> struct Marshal<std::uint8_t> : MarshalNumber<std::uint8_t, std::int32_t, ScriptType::kLong> {};
 template <> struct Marshal<std::int16_t> : MarshalNumber<std::int16_t, std::int16_t, ScriptType::kShort> {};
 template <> struct Marshal<std::int32_t> : MarshalNumber<std::int32_t, std::int32_t, ScriptType::kLong> {};
 // A script's long has 32 bits in every build: wider integers lose their high bits on the way out.
@@ -67,6 +68,9 @@ struct Marshal<variant> {
   static const variant& Read(const variant& value) { return value; }
   static variant Write(variant value, const BrowserHostPtr&) { return value; }
 };
+
+template <class T>
+struct Marshal<const T*> : Marshal<T*> {};
 
 // As a result: null when there is no value.
 template <class T>

@@ -2,12 +2,11 @@
 
 #include "engine/common/altitude_mode.h"
 #include "engine/common/fields.h"
-#include "engine/common/tracked.h"
 
 namespace KyC {
 
 // A view: the point looked at, and where the eye stands relative to it.
-struct KyCameraState : KyTracked {
+struct KyCameraState : KyRecord<KyCameraState> {
   double longitude = 0;
   double latitude = 0;
   double altitude = 0;
@@ -26,11 +25,9 @@ struct KyCameraState : KyTracked {
     visit("altitudeMode", &KyCameraState::altitudeMode);
   }
 
-  void Save(KyStream& stream) const { SaveFields(*this, stream); }
-  void Load(const KyStream& stream) { LoadFields(*this, stream); }
   bool operator==(const KyCameraState& other) const { return AreFieldsEqual(*this, other); }
 
-  KyPoint3d GetTarget() const { return {longitude, latitude, AbsoluteHeight(altitude, altitudeMode)}; }
+  KyPoint3d GetTarget() const { return AbsolutePlace({longitude, latitude, altitude}, altitudeMode); }
   void SetTarget(const KyPoint3d& place, AltitudeMode mode) {
     longitude = place.x;
     latitude = place.y;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
 namespace KyC {
 
 // Components run from 0 to 1. They are kept as given, and clamped only when drawn.
@@ -14,6 +18,15 @@ struct KyColor3 {
   void SetValue4i(int r, int g, int b, int a) {
     const auto scale = [](int value) { return static_cast<float>(value / kScriptScale); };
     *this = {scale(r), scale(g), scale(b), scale(a)};
+  }
+
+  // From "AARRGGBB" in hexadecimal, with or without "#". Any other text changes nothing.
+  void FromARGBString(std::string_view text) {
+    if (text.starts_with('#')) text.remove_prefix(1);
+    std::uint32_t argb = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 8 || std::from_chars(text.data(), end, argb, 16).ptr != end) return;
+    SetValue4i(argb >> 16 & 0xff, argb >> 8 & 0xff, argb & 0xff, argb >> 24);
   }
 
   bool operator==(const KyColor3&) const = default;

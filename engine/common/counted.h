@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/common/tracked.h"
@@ -33,6 +34,10 @@ class KyCounted : public KyTracked {
 
 template <class T>
 using KyRef = boost::intrusive_ptr<T>;
+
+// The pointer that owns a T.
+template <class T>
+using KyOwner = std::conditional_t<std::is_base_of_v<KyCounted, T>, KyRef<T>, std::unique_ptr<T>>;
 
 template <class T, class... Arguments>
 KyRef<T> MakeRef(Arguments&&... arguments) {

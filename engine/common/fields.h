@@ -13,8 +13,16 @@
 #include <type_traits>
 
 #include "engine/common/stream.h"
+#include "engine/common/tracked.h"
 
 namespace KyC {
+
+template <class T>
+class KyPart;
+template <class T>
+inline constexpr bool kIsPart = false;
+template <class T>
+inline constexpr bool kIsPart<KyPart<T>> = true;
 
 // Marks degrees that wrap around, and so blend the shorter way round.
 struct KyAngle {};
@@ -53,9 +61,11 @@ T BlendFields(const T& from, const T& to, double share) {
 
 template <class T>
 void SaveFields(const T& object, KyStream& stream) {
-  T::Fields([&](const char* name, auto field, auto...) {
-    if constexpr (std::is_enum_v<std::decay_t<decltype(object.*field)>>) {
+  T::Fields([&]<class Field, class Of>(const char* name, Field Of::*field, auto...) {
+    if constexpr (std::is_enum_v<Field>) {
       stream.Write(name, static_cast<int>(object.*field));
+    } else if constexpr (kIsPart<Field>) {
+      (object.*field).Save(stream, name);
     } else {
       stream.Write(name, object.*field);
     }
@@ -64,12 +74,13 @@ void SaveFields(const T& object, KyStream& stream) {
 
 template <class T>
 void LoadFields(T& object, const KyStream& stream) {
-  T::Fields([&](const char* name, auto field, auto...) {
-    using Field = std::decay_t<decltype(object.*field)>;
+  T::Fields([&]<class Field, class Of>(const char* name, Field Of::*field, auto...) {
     if constexpr (std::is_enum_v<Field>) {
       int number = static_cast<int>(object.*field);
       stream.Read(name, number);
       object.*field = static_cast<Field>(number);
+    } else if constexpr (kIsPart<Field>) {
+      (object.*field).Load(stream, name);
     } else {
       stream.Read(name, object.*field);
     }
@@ -93,5 +104,12 @@ bool AreFieldsFinite(const T& object) {
   });
   return finite;
 }
+
+// Gives a class that lists its fields, and has no kinds below it, its Save and Load.
+template <class Self>
+struct KyRecord : KyTracked {
+  void Save(KyStream& stream) const { SaveFields(static_cast<const Self&>(*this), stream); }
+  void Load(const KyStream& stream) { LoadFields(static_cast<Self&>(*this), stream); }
+};
 
 }  // namespace KyC

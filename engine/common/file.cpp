@@ -43,6 +43,14 @@ bool KyFile::MkDir(const KyString& path) {
   return !error;
 }
 
+std::uint64_t KyFile::GetVersion(const KyString& path) {
+  std::error_code error;
+  const std::uint64_t size = fs::file_size(path.Bytes(), error);
+  if (error) return 0;
+  const auto written = fs::last_write_time(path.Bytes(), error).time_since_epoch().count();
+  return static_cast<std::uint64_t>(written) ^ size << 32;
+}
+
 std::optional<std::string> KyFile::Read(const KyString& path) {
   std::string bytes;
   if (ReadLocal(path, bytes) || Platform::FetchMissingFile(path.Bytes(), bytes)) return bytes;
@@ -55,7 +63,10 @@ bool KyFile::Write(const KyString& path, std::string_view bytes) {
   std::error_code error;
   if (WriteInPlace(draft, bytes)) {
     fs::rename(draft.Bytes(), path.Bytes(), error);
-    if (!error) return true;
+    if (!error) {
+      Platform::KeepFile(path.Bytes());
+      return true;
+    }
   }
   fs::remove(draft.Bytes(), error);
   Platform::Report("cannot write " + path.Bytes());

@@ -17,6 +17,9 @@ class KyFile {
   // Makes missing parents too. True also when the folder was there.
   static bool MkDir(const KyString& path);
 
+  // Differs after the file was written again; 0 where there is no local file.
+  static std::uint64_t GetVersion(const KyString& path);
+
   static std::optional<std::string> Read(const KyString& path);
   // An existing file is replaced only once the new one is complete.
   static bool Write(const KyString& path, std::string_view bytes);

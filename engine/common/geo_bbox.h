@@ -16,6 +16,7 @@ class KyGeoBBox {
   }
   void Merge(const KyGeoBBox& other);
 
+  bool IsEmpty() const { return empty_; }
   bool Contains(double x, double y, double z) const;
   bool Contains(const KyGeoBBox& other) const;
 
@@ -33,6 +34,7 @@ class KyGeoBBox {
   void SetMaxZ(double value) { Set(max_.z, value); }
 
   KyRect2d GetGeoBounds() const { return {min_.x, max_.y, max_.x, min_.y}; }
+  KyPoint2d GetCenterPoint2d() const { return GetGeoBounds().CenterPoint(); }
   KyPoint3d GetCenterPoint() const { return CenterAt((min_.z + max_.z) / 2); }
   KyPoint3d GetTopCenterPoint() const { return CenterAt(max_.z); }
   KyPoint3d GetBottomCenterPoint() const { return CenterAt(min_.z); }

@@ -4,6 +4,10 @@
 
 namespace KyC::KyMath {
 
+bool IsFinite(const KyPoint3d& place) {
+  return std::isfinite(place.x) && std::isfinite(place.y) && std::isfinite(place.z);
+}
+
 KyVec3d ToWorld(const KyPoint3d& place) { return UpAt(place) * (kEarthRadius + place.z); }
 
 KyPoint3d ToPlace(const KyVec3d& world) {

@@ -35,6 +35,8 @@ struct KyLocalFrame {
 
 namespace KyMath {
 
+bool IsFinite(const KyPoint3d& place);
+
 KyVec3d ToWorld(const KyPoint3d& place);
 KyPoint3d ToPlace(const KyVec3d& world);
 KyLocalFrame FrameAt(double longitude, double latitude);

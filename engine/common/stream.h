@@ -3,7 +3,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
-#include <string_view>
+#include <optional>
+#include <vector>
 
 #include "engine/common/color.h"
 #include "engine/common/ky_string.h"
@@ -17,11 +18,17 @@ class KyStream {
  public:
   explicit KyStream(nlohmann::json& object) : object_(object) {}
 
-  // For bool, int, std::int64_t, float, double, KyString, KyPoint3d and KyColor3.
+  // For the types that stream.cpp lists.
   template <class T>
   void Write(const char* name, const T& value);
   template <class T>
   void Read(const char* name, T& value) const;
+
+  // Nested objects. A null stands for a part that was removed.
+  KyStream WriteObject(const char* name);
+  void WriteNull(const char* name);
+  std::optional<KyStream> ReadObject(const char* name) const;
+  bool IsNull(const char* name) const;
 
  private:
   nlohmann::json& object_;

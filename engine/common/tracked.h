@@ -4,6 +4,7 @@
 #include <boost/smart_ptr/intrusive_ref_counter.hpp>
 
 #include <type_traits>
+#include <utility>
 
 namespace KyC {
 
@@ -48,6 +49,7 @@ class KyTracked {
     if (lifeline_) lifeline_->object = nullptr;
   }
 
+  KyTracked* GetOwner() const { return owner_.Get(); }
   void SetOwner(KyTracked* owner) { owner_ = owner; }
 
  protected:
@@ -61,6 +63,29 @@ class KyTracked {
     if (field == value) return;
     field = value;
     Changed();
+  }
+
+  // The body of a getter that hands out a part. A part can be changed only once it has been handed out, so
+  // this is early enough to tell it who its owner is, and copies of the owner need no rewiring.
+  template <class Pointer>
+  auto* Lend(const Pointer& part) const {
+    if (part && part->GetOwner() != this) part->SetOwner(const_cast<KyTracked*>(this));
+    return part.get();
+  }
+
+  // The body of a setter that takes a part over. Null removes the part.
+  template <class Pointer, class Taken>
+  void Replace(Pointer& part, Taken taken) {
+    if (part) part->SetOwner(nullptr);
+    part = std::move(taken);
+    Lend(part);
+    Changed();
+  }
+
+  // The body of a setter that copies a part. Given its own part, it keeps that very object.
+  template <class Pointer, class Original>
+  void ReplaceByCopy(Pointer& part, const Original* original) {
+    if (original != part.get()) Replace(part, Pointer::CopyOf(original));
   }
 
   // The news travels up until an owner takes it. An override only takes note: `part` may be half changed.

@@ -27,9 +27,9 @@ class KyMesh {
   // Without indices, the vertices are drawn in order.
   template <class Vertex>
   KyMesh(KyGlContext& context, Primitive primitive, const std::vector<Vertex>& vertices,
-         std::span<const std::uint32_t> indices = {})
+         const std::vector<std::uint32_t>& indices = {})
       : KyMesh(context, primitive, std::as_bytes(std::span(vertices.data(), vertices.size())), sizeof(Vertex),
-               Vertex::kAttributes, indices) {}
+               Vertex::kAttributes, std::span(indices.data(), indices.size())) {}
 
   // False when new, and again after the context was lost.
   bool IsValid() const { return vertexArray_.IsValid(); }

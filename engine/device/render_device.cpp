@@ -45,6 +45,7 @@ void KyRenderDevice::Clear(const KyColor3& color) {
 KyProgram& KyRenderDevice::Use(const KyShaderSource& shaders, const KyDrawState& state) {
   Switch(GL_DEPTH_TEST, state.depthTest);
   Switch(GL_BLEND, state.blend);
+  Switch(GL_CULL_FACE, state.cullBackFaces);
   glDepthMask(state.depthWrite);
   KyProgram& program = gl_->programs.try_emplace(&shaders, gl_->context, shaders).first->second;
   program.Use();
@@ -59,7 +60,7 @@ void KyRenderDevice::DrawSquare() {
   gl_->square.Draw();
 }
 
-void KyRenderDevice::Replace(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap) {
+void KyRenderDevice::SetTexture(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap) {
   texture = KyTexture(std::move(image), wrap);
   Changed();
 }

@@ -16,6 +16,7 @@ struct KyDrawState {
   bool depthTest = true;
   bool depthWrite = true;
   bool blend = false;
+  bool cullBackFaces = false;
 
   static const KyDrawState kOpaque;
   static const KyDrawState kTranslucent;
@@ -45,17 +46,17 @@ class KyRenderDevice : public KyTracked {
 
   // The scene's shared textures. These may be set at any time.
   void SetSceneBkTexture(KyRawDataPtr image) {
-    Replace(sceneBk_, std::move(image), KyTexture::Wrap::kEastWest);
+    SetTexture(sceneBk_, std::move(image), KyTexture::Wrap::kEastWest);
   }
   void SetWaterDuDvTexture(KyRawDataPtr image) {
-    Replace(waterDuDv_, std::move(image), KyTexture::Wrap::kBoth);
+    SetTexture(waterDuDv_, std::move(image), KyTexture::Wrap::kBoth);
   }
   void SetWaterNormalTexture(KyRawDataPtr image) {
-    Replace(waterNormal_, std::move(image), KyTexture::Wrap::kBoth);
+    SetTexture(waterNormal_, std::move(image), KyTexture::Wrap::kBoth);
   }
-  void SetRiseUpIconTexture(KyRawDataPtr image) { Replace(riseUpIcon_, std::move(image)); }
-  void SetRiseDownIconTexture(KyRawDataPtr image) { Replace(riseDownIcon_, std::move(image)); }
-  void SetNodeTexture(KyRawDataPtr image) { Replace(node_, std::move(image)); }
+  void SetRiseUpIconTexture(KyRawDataPtr image) { SetTexture(riseUpIcon_, std::move(image)); }
+  void SetRiseDownIconTexture(KyRawDataPtr image) { SetTexture(riseDownIcon_, std::move(image)); }
+  void SetNodeTexture(KyRawDataPtr image) { SetTexture(node_, std::move(image)); }
   void SetDigBodyTextureParam(KyTextureParam param) { digBody_ = std::move(param); }
   void SetDigBottomTextureParam(KyTextureParam param) { digBottom_ = std::move(param); }
 
@@ -69,7 +70,7 @@ class KyRenderDevice : public KyTracked {
     KyMesh square;
   };
 
-  void Replace(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap = KyTexture::Wrap::kNone);
+  void SetTexture(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap = KyTexture::Wrap::kNone);
 
   Platform::WindowHandle window_;
   std::unique_ptr<GlResources> gl_;

@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace KyC {
@@ -37,6 +38,15 @@ bool KyView::Sees(const KyVec3d& center, double radius) const {
     return outside <= radius * std::hypot(focalLength, halfExtent);
   };
   return within(right, size.x / 2) && within(up, size.y / 2);
+}
+
+bool KyView::IsBehindEarth(const KyVec3d& center, double radius) const {
+  const double reach = glm::length(center);
+  if (EyeHeight() <= 0 || radius >= reach) return false;
+  // Each as an angle at the earth's centre.
+  const auto horizonFrom = [](double distance) { return std::acos(std::min(kEarthRadius / distance, 1.0)); };
+  const double nearestEdge = KyMath::AngleBetween(eye, center) - std::asin(radius / reach);
+  return nearestEdge > horizonFrom(glm::length(eye)) + horizonFrom(reach + radius);
 }
 
 glm::mat4 KyView::EyeToClip() const {

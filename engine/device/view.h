@@ -29,6 +29,9 @@ struct KyView : KyPose {
   std::optional<KyVec2d> Project(const KyVec3d& world) const;
   bool Sees(const KyVec3d& center, double radius) const;
 
+  // Whether the earth hides all of the sphere.
+  bool IsBehindEarth(const KyVec3d& center, double radius) const;
+
   // Takes positions relative to the eye to clip space. Floats hold those exactly enough at any height.
   glm::mat4 EyeToClip() const;
 

@@ -6,6 +6,13 @@ namespace {
 constexpr KyColor3 kSpace{0.008f, 0.012f, 0.028f};
 constexpr KyColor3 kSoil{0.13f, 0.10f, 0.08f};
 
+// From high over the viewer's left shoulder, wherever on the earth they are, so that nothing is seen in the
+// dark.
+KyVec3d LightFor(const KyView& view) {
+  const KyVec3d up = glm::normalize(view.eye);
+  return glm::normalize(up - 0.7 * view.right - 0.4 * glm::cross(up, view.right));
+}
+
 }  // namespace
 
 KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene(window) {
@@ -15,18 +22,29 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
   }
 }
 
-void KyGlobe3DScene::DrawWorld() {
+void KyGlobe3DScene::DrawWorld(double seconds) {
   KyRenderArgs& args = *GetRenderArgs();
   const KyView view = args.GetCamera().GetView();
-  args.SetFrame({view, atmosphere_.GetHaze(view)});
+  args.BeginFrame({view, atmosphere_.GetHaze(view), LightFor(view), seconds});
+  const std::vector<KyLayer*> layers = GetLayers()->Prepare(args);
+  const auto drawLayers = [&](std::initializer_list<KyPass> passes) {
+    for (KyLayer* layer : layers) {
+      for (const KyPass pass : passes) layer->Draw(pass, args);
+    }
+  };
 
   const bool underGround = view.EyeHeight() < 0;
   GetRenderDevice()->Clear(underGround ? kSoil : kSpace);
   surface_.Render(args);
-  if (underGround) return;
-  // After the ground, so that only the pixels that it left are shaded.
-  stars_.Render(args);
-  atmosphere_.Render(args);
+  drawLayers({KyPass::kGroundFills, KyPass::kGroundLines});
+  drawLayers({KyPass::kOpaque});
+  // The sky comes late, so that only the pixels that are left are shaded.
+  if (!underGround) {
+    stars_.Render(args);
+    atmosphere_.Render(args);
+  }
+  drawLayers({KyPass::kTranslucent});
+  drawLayers({KyPass::kSymbols});
 }
 
 }  // namespace KyC

@@ -24,7 +24,7 @@ class KyGlobe3DScene : public Ky3DScene {
   KyRenderer* GetLatLonGrid() { return &latLonGrid_; }
 
  protected:
-  void DrawWorld() override;
+  void DrawWorld(double seconds) override;
 
  private:
   KyGlobeSurface surface_;

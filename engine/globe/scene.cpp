@@ -6,7 +6,14 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
     : window_(*window), device_(window), camera_(*window) {
   device_.SetOwner(this);
   camera_.SetOwner(this);
+  layers_.SetOwner(this);
   hudControls_.SetOwner(this);
+}
+
+void Ky3DScene::Update() {
+  camera_.Update();
+  const double now = window_.Now();
+  layers_.Update(now - std::exchange(updatedAt_, now));
 }
 
 void Ky3DScene::Render() {
@@ -18,7 +25,7 @@ void Ky3DScene::Refresh() {
   drawnSize_ = window_.GetSize();
   if (!device_.BeginFrame() || drawnSize_.IsEmpty()) return;
   camera_.AnnounceFrame();
-  DrawWorld();
+  DrawWorld(window_.Now());
   hudControls_.Render(args_);
   device_.EndFrame();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/render/hud/hud_control_list.h"
-#include "engine/render/render_args.h"
+#include "engine/render/layers/layers.h"
 
 namespace KyC {
 
-// What any scene has: a device, a camera, controls on top, and the knowledge of whether it needs drawing.
-// It owns all its parts, so every change in them ends up here.
+// What any scene has: a device, a camera, layers, controls on top, and the knowledge of whether it needs
+// drawing. It owns all its parts, so every change in them ends up here.
 class Ky3DScene : public KyTracked {
  public:
   explicit Ky3DScene(const Platform::WindowHandle& window);
@@ -15,9 +15,13 @@ class Ky3DScene : public KyTracked {
   KyRenderArgs* GetRenderArgs() { return &args_; }
   KyRenderDevice* GetRenderDevice() { return &device_; }
   KyHudControlList* GetHudControlList() { return &hudControls_; }
+  KyLayers* GetLayers() { return &layers_; }
+  KyLayer* GetMemoryLayer() { return layers_.GetMemoryLayer(); }
+  KyLayer* GetDestLayerFeatureAdd() const { return layers_.GetDestLayerFeatureAdd(); }
+  void SetDestLayerFeatureAdd(KyLayer* layer) { layers_.SetDestLayerFeatureAdd(layer); }
 
   // Moves whatever moves by the clock.
-  void Update() { camera_.Update(); }
+  void Update();
 
   // Draws only if something has changed.
   void Render();
@@ -25,7 +29,7 @@ class Ky3DScene : public KyTracked {
   void Refresh();
 
  protected:
-  virtual void DrawWorld() = 0;
+  virtual void DrawWorld(double seconds) = 0;
   void OnPartChanged(KyTracked&) override { changed_ = true; }
 
  private:
@@ -33,8 +37,10 @@ class Ky3DScene : public KyTracked {
   KyRenderDevice device_;
   KySphereCamera camera_;
   KyRenderArgs args_{device_, camera_};
+  KyLayers layers_;
   KyHudControlList hudControls_;
 
+  double updatedAt_ = window_.Now();
   bool changed_ = true;
   Platform::WindowSize drawnSize_;
 };

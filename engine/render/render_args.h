@@ -1,14 +1,23 @@
 #pragma once
 
+#include <typeindex>
+
+#include "engine/common/file_cache.h"
 #include "engine/device/render_device.h"
 #include "engine/render/camera/sphere_camera.h"
 
 namespace KyC {
 
+class KySharedResource {
+ public:
+  virtual ~KySharedResource() = default;
+  virtual void BeginFrame() {}
+};
+
 // What the renderers of one scene draw with.
 class KyRenderArgs {
  public:
-  KyRenderArgs(KyRenderDevice& device, KySphereCamera& camera) : device_(device), camera_(camera) {}
+  KyRenderArgs(KyRenderDevice& device, KySphereCamera& camera);
 
   KyRenderDevice& GetRenderDevice() const { return device_; }
   KySphereCamera& GetCamera() const { return camera_; }
@@ -16,15 +25,31 @@ class KyRenderArgs {
   // The same for every renderer of a frame.
   struct Frame {
     KyView view;
-    float haze = 0;  // how thick the air looks in front of things; see air.glsl
+    float haze = 0;      // how thick the air looks in front of things; see air.glsl
+    KyVec3d light;       // the direction to it
+    double seconds = 0;  // by the clock, for what is animated
   };
   const Frame& GetFrame() const { return *frame_; }
-  void SetFrame(const Frame& frame) { frame_ = frame; }
+  void BeginFrame(const Frame& frame);
+
+  // The images that features name by path, premultiplied.
+  KyFileCache<const KyImageData>& GetImages() { return images_; }
+
+  // The scene's one object of that class, made when first asked for: an atlas or a cache that all batches
+  // share.
+  template <class Shared>
+  Shared& GetShared() {
+    std::unique_ptr<KySharedResource>& shared = shared_[typeid(Shared)];
+    if (!shared) shared = std::make_unique<Shared>();
+    return static_cast<Shared&>(*shared);
+  }
 
  private:
   KyRenderDevice& device_;
   KySphereCamera& camera_;
   std::optional<Frame> frame_;
+  KyFileCache<const KyImageData> images_;
+  std::map<std::type_index, std::unique_ptr<KySharedResource>> shared_;
 };
 
 }  // namespace KyC

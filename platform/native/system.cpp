@@ -11,4 +11,6 @@ std::string GetModuleFolder() { return std::filesystem::read_symlink("/proc/self
 
 bool FetchMissingFile(const std::string&, std::string&) { return false; }
 
+void KeepFile(const std::string&) {}
+
 }  // namespace Platform

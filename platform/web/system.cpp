@@ -6,6 +6,7 @@
 PAGE_IMPORT("system", "report") void PageReport(const char* text, size_t length);
 PAGE_IMPORT("system", "fetch") int PageFetch(const char* url, size_t length);
 PAGE_IMPORT("system", "takeFetched") void PageTakeFetched(char* bytes);
+PAGE_IMPORT("system", "keepFile") void PageKeepFile(const char* path, size_t length);
 
 namespace Platform {
 
@@ -20,5 +21,7 @@ bool FetchMissingFile(const std::string& path, std::string& bytes) {
   PageTakeFetched(bytes.data());
   return true;
 }
+
+void KeepFile(const std::string& path) { PageKeepFile(path.data(), path.size()); }
 
 }  // namespace Platform

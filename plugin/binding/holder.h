@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/common/counted.h"
 
 // How every wrapper holds its engine object: owned, borrowed, or not at all. Owning a counted object means
@@ -9,7 +7,7 @@
 template <class T>
 class Holder {
  public:
-  using Owner = std::conditional_t<std::is_base_of_v<KyC::KyCounted, T>, KyC::KyRef<T>, std::unique_ptr<T>>;
+  using Owner = KyC::KyOwner<T>;
 
   Holder() = default;
   explicit Holder(Owner object) : owned_(std::move(object)) {}
@@ -23,6 +21,15 @@ class Holder {
     Holder holder;
     holder.borrowed_ = object;
     return holder;
+  }
+
+  // For an object that the engine hands out: a reference if it is counted, else a loan.
+  static Holder Of(T* object) {
+    if constexpr (std::is_base_of_v<KyC::KyCounted, T>) {
+      return Holder(Owner(object));
+    } else {
+      return Borrow(object);
+    }
   }
 
   T* Get() const { return owned_ ? owned_.get() : borrowed_.Get(); }

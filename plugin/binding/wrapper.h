@@ -59,20 +59,3 @@ class Wrapper : public FB::Scriptable<Self, Base> {
     }
   }
 };
-
-// Makes an engine type cross as a copy in a new `Wrapped`. A member that takes one is not called with null,
-// or with a wrapper that holds nothing.
-template <class Wrapped>
-struct MarshalCopy {
-  using Pointer = FB::Marshal<boost::shared_ptr<Wrapped>>;
-  using Engine = typename Wrapped::Engine;
-
-  static constexpr FB::ScriptType kType = Pointer::kType;
-  static bool IsUsable(const FB::variant& value) {
-    return Pointer::Peek(value) && Pointer::Peek(value)->Get();
-  }
-  static const Engine& Read(const FB::variant& value) { return *Pointer::Peek(value)->Get(); }
-  static FB::variant Write(const Engine& value, const FB::BrowserHostPtr& host) {
-    return FB::JSAPIPtr(boost::make_shared<Wrapped>(host, value));
-  }
-};

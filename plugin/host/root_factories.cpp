@@ -1,4 +1,18 @@
+#include "plugin/animation/route.h"
+#include "plugin/data/field_defn.h"
+#include "plugin/features/composite_geometries.h"
+#include "plugin/features/entity_geometries.h"
+#include "plugin/features/feature.h"
+#include "plugin/features/label.h"
+#include "plugin/features/parted_geometries.h"
+#include "plugin/features/point_geometries.h"
 #include "plugin/host/orvane_plugin_api.h"
+#include "plugin/styles/arrow_style.h"
+#include "plugin/styles/entity_style.h"
+#include "plugin/styles/extrude_style.h"
+#include "plugin/styles/label_style.h"
+#include "plugin/styles/polygon_styles.h"
+#include "plugin/styles/text_style.h"
 #include "plugin/values/calendar_time.h"
 #include "plugin/values/camera_state.h"
 #include "plugin/values/color.h"
@@ -28,4 +42,42 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
       .Method("CreatePoint3ds", &Root::Create<KyAPoint3dsAPI>)
       .Method("CreateRect2d", &Root::Create<KyARect2dAPI>)
       .Method("CreateTime", &CreateTime);
+
+  names.Method("CreateFeature", &Root::Create<KyAFeatureAPI>)
+      .Method("CreateFeatureFolder", &Root::Create<KyAFeatureFolderAPI>)
+      .Method("CreateFeatures", &Root::Create<KyAFeaturesAPI>)
+      .Method("CreateLabel", &Root::Create<KyALabelAPI>)
+      .Method("CreateFieldDefn", &Root::Create<KyAFieldDefnAPI>)
+      .Method("CreateGeoDynamicMarker", &Root::Create<KyAGeoDynamicMarkerAPI>)
+      .Method("CreateGeoDynamicPoint3D", &Root::Create<KyAGeoDynamicPoint3DAPI>)
+      .Method("CreateGeoDynamicRoute", &Root::Create<KyAGeoDynamicRouteAPI>)
+      .Method("CreateGeoGroundOverlay", &Root::Create<KyAGeoGroundOverlayAPI>)
+      .Method("CreateGeoMarker", &Root::Create<KyAGeoMarkerAPI>)
+      .Method("CreateGeoModel", &Root::Create<KyAGeoModelAPI>)
+      .Method("CreateGeoMultiGeometry", &Root::Create<KyAGeoMultiGeometryAPI>)
+      .Method("CreateGeoPit", &Root::Create<KyAGeoPitAPI>)
+      .Method("CreateGeoPoint3D", &Root::Create<KyAGeoPoint3DAPI>)
+      .Method("CreateGeoPolygon3D", &Root::Create<KyAGeoPolygon3DAPI>)
+      .Method("CreateGeoPolyline3D", &Root::Create<KyAGeoPolyline3DAPI>)
+      .Method("CreateGeoWater", &Root::Create<KyAGeoWaterAPI>)
+      .Method("CreateRoute", &Root::Create<KyARouteAPI>)
+      .Method("CreateRoutePoint", &Root::Create<KyARoutePointAPI>);
+
+  names.Method("CreateArrowStyle", &Root::Create<KyAArrowStyleAPI>)
+      .Method("CreateEntityStyle3D", &Root::Create<KyAEntityStyle3DAPI>)
+      .Method("CreateExtrudeStyle", &Root::Create<KyAExtrudeStyleAPI>)
+      .Method("CreateGeometryPointStyle3D", &Root::Create<KyAGeometryPointStyle3DAPI>)
+      .Method("CreateIconPointStyle3D", &Root::Create<KyAIconPointStyle3DAPI>)
+      .Method("CreateLabelStyle", &Root::Create<KyALabelStyleAPI>)
+      .Method("CreateLineStyle3D", &Root::Create<KyALineStyle3DAPI>)
+      .Method("CreateMarkerStyle3D", &Root::Create<KyAMarkerStyle3DAPI>)
+      .Method("CreateModelPointStyle3D", &Root::Create<KyAModelPointStyle3DAPI>)
+      .Method("CreatePipeJointParam", &Root::Create<KyAPipeJointParamAPI>)
+      .Method("CreatePipeLineStyle3D", &Root::Create<KyAPipeLineStyle3DAPI>)
+      .Method("CreatePointStyle3D", &Root::Create<KyAPointStyle3DAPI>)
+      .Method("CreatePolygonStyle3D", &Root::Create<KyAPolygonStyle3DAPI>)
+      .Method("CreateSimpleLineStyle3D", &Root::Create<KyASimpleLineStyle3DAPI>)
+      .Method("CreateSimplePointStyle3D", &Root::Create<KyASimplePointStyle3DAPI>)
+      .Method("CreateSimplePolygonStyle3D", &Root::Create<KyASimplePolygonStyle3DAPI>)
+      .Method("CreateTextStyle", &Root::Create<KyATextStyleAPI>);
 }

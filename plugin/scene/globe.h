@@ -14,6 +14,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
  private:
   // Its names, by topic. Each topic has a file.
   static void DeclareFlights(Names& names);
+  static void DeclareFlightsToFeatures(Names& names);
   static void DeclareCameraSettings(Names& names);
   static void DeclarePicking(Names& names);
 

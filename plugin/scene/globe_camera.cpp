@@ -11,15 +11,13 @@ using Repeat = Camera::Repeat;
 using State = KyC::KyCameraState;
 
 // The short forms of the flights leave arguments out. These fill them in.
-constexpr double kDefaultDistance = 100;
-
 void FlyToPosition1(Camera& camera, const Point& place, Mode mode, double heading, double tilt,
                     double distance) {
   camera.FlyTo(place, mode, heading, tilt, distance, 0);
 }
 
 void FlyToPosition(Camera& camera, const Point& place, Mode mode) {
-  FlyToPosition1(camera, place, mode, 0, 0, kDefaultDistance);
+  FlyToPosition1(camera, place, mode, 0, 0, Camera::kDefaultDistance);
 }
 
 void FlyAroundPosition(Camera& camera, const Point& place, bool clockwise, double speed, Repeat repeat) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/common/camera_state.h"
-#include "plugin/binding/wrapper.h"
+#include "plugin/binding/marshal_objects.h"
 
 class KyACameraStateAPI : public Wrapper<KyACameraStateAPI, KyC::KyCameraState> {
  public:
@@ -11,3 +11,5 @@ class KyACameraStateAPI : public Wrapper<KyACameraStateAPI, KyC::KyCameraState> 
 
 template <>
 struct FB::Marshal<KyC::KyCameraState> : MarshalCopy<KyACameraStateAPI> {};
+template <>
+struct FB::Marshal<KyC::KyCameraState*> : MarshalPointer<KyACameraStateAPI> {};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/common/color.h"
-#include "plugin/binding/wrapper.h"
+#include "plugin/binding/marshal_objects.h"
 
 // Scripts see the components on a scale of 0 to 255.
 class KyAColorRGBAAPI : public ValueWrapper<KyAColorRGBAAPI, KyC::KyColor3> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/common/geo_bbox.h"
-#include "plugin/binding/wrapper.h"
+#include "plugin/binding/marshal_objects.h"
 
 class KyAGeoBBoxAPI : public ValueWrapper<KyAGeoBBoxAPI, KyC::KyGeoBBox> {
  public:

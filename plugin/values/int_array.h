@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plugin/binding/wrapper.h"
+#include "plugin/binding/marshal_objects.h"
 
 // A list of ids, which scripts pass from one analysis to the next. They can read only its length.
 class KyAIntArrayAPI : public ValueWrapper<KyAIntArrayAPI, std::vector<int>> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/common/points.h"
-#include "plugin/binding/wrapper.h"
+#include "plugin/binding/marshal_objects.h"
 
 class KyAPoint3dAPI : public ValueWrapper<KyAPoint3dAPI, KyC::KyPoint3d> {
  public:

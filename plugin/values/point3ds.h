@@ -13,5 +13,17 @@ class KyAPoint3dsAPI : public ValueWrapper<KyAPoint3dsAPI, KyC::KyArray<KyC::KyP
   int CopyPointsTo(Engine& destination);
 };
 
+// A geometry's part crosses as a point list.
 template <>
-struct FB::Marshal<KyC::KyArray<KyC::KyPoint3d>> : MarshalCopy<KyAPoint3dsAPI> {};
+struct FB::Marshal<std::vector<KyC::KyPoint3d>> : MarshalCopy<KyAPoint3dsAPI> {
+  static std::vector<KyC::KyPoint3d> Read(const variant& value) {
+    Engine points;
+    const int count = Pointer::Peek(value)->CopyPointsTo(points);
+    return {points.GetData(), points.GetData() + count};
+  }
+  static variant Write(const std::vector<KyC::KyPoint3d>& part, const BrowserHostPtr& host) {
+    Engine points;
+    points.InsertAt(0, part.data(), static_cast<int>(part.size()));
+    return MarshalCopy::Write(points, host);
+  }
+};

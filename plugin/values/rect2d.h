@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/common/rect2d.h"
-#include "plugin/binding/wrapper.h"
+#include "plugin/binding/marshal_objects.h"
 
 class KyARect2dAPI : public ValueWrapper<KyARect2dAPI, KyC::KyRect2d> {
  public:

@@ -1,7 +1,5 @@
 #include <cmath>
 
-#include "engine/globe/globe_window.h"
-#include "plugin/host/orvane_plugin.h"
 #include "tests/native/camera_fixture.h"
 
 namespace {
@@ -158,12 +156,8 @@ TEST_F(Flights, CirclingAPlaceFliesThereFirstAndMayGoOnForEver) {
 
 TEST_F(Flights, TheEyeFollowsALineAtItsSpeedAndTurnsAtItsRate) {
   globe.Set("FlyAlongLineSpeed", 111.3195).Set("FlyAlongLineRotateSpeed", 45).Set("FlyToPointSpeed", 1e6);
-  dynamic_cast<OrvanePlugin&>(*plugin)
-      .GetEngineWindow()
-      ->GetGlobe3DScene()
-      ->GetSphereCamera()
-      ->FlyEyeAlongWithLine({{0, 0, 10}, {0, 0, 10}, {0, 0.002, 10}, {0.004, 0.002, 10}},
-                            {.height = 20, .tilt = 80}, 2);
+  const Script line = Shape("GeoPolyline3D", {{{0, 0, 10}, {0, 0, 10}, {0, 0.002, 10}, {0.004, 0.002, 10}}});
+  globe.Call("FlyEyeAlongWithLine2", line.Set("AltitudeMode", 1), 20, 80, true, 0, false, 2);
   Wait(3.01);
   EXPECT_LT(KyC::KyMath::DistanceBetween(Eye(), {0.001, 0.002, 30}), 0.1);
   EXPECT_NEAR(Now("Heading"), 45, 0.5);

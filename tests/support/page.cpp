@@ -51,6 +51,25 @@ void Page::Look(double longitude, double latitude, double distance, double tilt,
   Globe().Call("JumpToCameraState", View(longitude, latitude, distance, tilt, heading));
 }
 
+Script Page::Shape(const std::string& kind, const std::vector<Places>& parts) {
+  const Script shape = Create(kind);
+  for (const Places& part : parts) {
+    const Script points = Create("Point3ds");
+    for (const auto& [x, y, z] : part) points.Call("Add", x, y, z);
+    shape.Call("AddPart", points);
+  }
+  return shape;
+}
+
+Script Page::Show(const Script& geometry) {
+  return Globe()["MemoryLayer"].Call("AddFeature", Create("Feature").Set("Geometry", geometry));
+}
+
+Rgb Page::ColorAt(const Picture& picture, double longitude, double latitude, double height) {
+  const Script pixel = Globe().Call("SceneToScreen", Point(longitude, latitude, height));
+  return picture.At(static_cast<int>(pixel["X"].Number()), static_cast<int>(pixel["Y"].Number()));
+}
+
 void Page::Drag(FB::MouseButtonEvent::Button button, int fromX, int fromY, int toX, int toY) {
   constexpr int kSteps = 4;
   Send(FB::MouseDownEvent{{button, fromX, fromY}});

@@ -25,6 +25,18 @@ class Page {
   Script View(double longitude, double latitude, double distance, double tilt = 0, double heading = 0);
   void Look(double longitude, double latitude, double distance, double tilt = 0, double heading = 0);
 
+  // Longitude, latitude and height of each place.
+  using Places = std::vector<std::array<double, 3>>;
+  // A "GeoPolyline3D", "GeoPolygon3D" or "GeoWater" with these parts.
+  Script Shape(const std::string& kind, const std::vector<Places>& parts);
+  Script Color(int red, int green, int blue, int alpha = 255) {
+    return Create("ColorRGBA", {red, green, blue, alpha});
+  }
+  // Adds a feature with a copy of the geometry to the memory layer, and answers it.
+  Script Show(const Script& geometry);
+  // What the picture shows where SceneToScreen puts the place.
+  Rgb ColorAt(const Picture& picture, double longitude, double latitude, double height = 0);
+
   void Send(const FB::PluginEvent& event) { plugin->SendEvent(event); }
   void Drag(FB::MouseButtonEvent::Button button, int fromX, int fromY, int toX, int toY);
   void Click(int x, int y) { Drag(FB::MouseButtonEvent::kLeft, x, y, x, y); }

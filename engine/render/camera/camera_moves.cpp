@@ -87,7 +87,7 @@ KyCameraState LookingFrom(const KyPoint3d& eye, double heading, double tilt, dou
 }
 
 KyCameraState Constrained(KyCameraState state, bool keepAboveGround) {
-  if (state.altitudeMode != AltitudeMode::kAbsolute && state.altitudeMode != AltitudeMode::kAboveGround) {
+  if (IsOnGround(state.altitudeMode)) {
     state.altitudeMode = AltitudeMode::kOnGround;
     state.altitude = 0;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera/camera_moves.h"
+#include "engine/render/camera/targets.h"
 #include "engine/render/camera/transfer_flight.h"
 #include "platform/system.h"
 
@@ -48,6 +49,13 @@ void KySphereCamera::FlyTo(const KyPoint3d& place, AltitudeMode mode, double hea
   FlyTo(state, flightId);
 }
 
+void KySphereCamera::FlyTo(const KyTarget& target, double heading, double tilt, double distance,
+                           int flightId) {
+  if (target.ownView && heading == 0 && tilt == 0 && distance == kDefaultDistance)
+    return FlyTo(*target.ownView, flightId);
+  FlyTo(target.place, target.mode, heading, tilt, distance, flightId);
+}
+
 void KySphereCamera::FlyAroundCenter(bool clockwise, double degreesPerSecond, Repeat repeat, int flightId) {
   Circle(KyCirclingFlight::Pivot::kCenter, clockwise, degreesPerSecond, repeat, flightId);
 }
@@ -67,10 +75,13 @@ void KySphereCamera::FlyAroundPoint(const KyPoint3d& place, bool clockwise, doub
                                                      degreesPerSecond, repeat));
 }
 
-void KySphereCamera::FlyEyeAlongWithLine(std::vector<KyPoint3d> line, const KyLineFlightParam& param,
+void KySphereCamera::FlyEyeAlongWithLine(const KyGeometry& line, const KyLineFlightParam& param,
                                          int flightId) {
-  if (!KyLineFlight::CanFly(line, param)) return Platform::Report("the camera cannot fly along that line");
-  auto along = std::make_unique<KyLineFlight>(std::move(line), param);
+  std::vector<KyPoint3d> places;
+  line.VisitPlaces(
+      [&](const KyPoint3d& place) { places.push_back(AbsolutePlace(place, line.GetAltitudeMode())); });
+  if (!KyLineFlight::CanFly(places, param)) return Platform::Report("the camera cannot fly along that line");
+  auto along = std::make_unique<KyLineFlight>(std::move(places), param);
   const std::optional<KyCameraState> start = Admit(along->Advance(0, setting_));
   if (!start) return;
   FlyTo(*start, flightId);

@@ -10,11 +10,17 @@
 
 namespace KyC {
 
+class KyGeometry;
+struct KyTarget;
+
 // The camera of a globe: a camera state, moved by flights and by the person.
 // A jump or a flight stops the flight before it. One with a number that is not finite changes nothing.
 class KySphereCamera : public KyCamera {
  public:
   using Repeat = KyFlyParam::KyEnumFlyRepeatType;
+
+  // From how far a flight looks at its goal when no one says otherwise.
+  static constexpr double kDefaultDistance = 100;
 
   // What the person's input does to a flight.
   enum class ClickBlock { kStops = 0, kPauses = 1, kIgnored = 2 };
@@ -34,13 +40,16 @@ class KySphereCamera : public KyCamera {
   void FlyTo(const KyCameraState& state, int flightId);
   void FlyTo(const KyPoint3d& place, AltitudeMode mode, double heading, double tilt, double distance,
              int flightId);
+  // Asked for the default view, straight down with north up, it ends in the target's own view if that has
+  // one.
+  void FlyTo(const KyTarget& target, double heading, double tilt, double distance, int flightId);
   void FlyAroundCenter(bool clockwise, double degreesPerSecond, Repeat repeat, int flightId);
   void FlyAroundEye(bool clockwise, double degreesPerSecond, Repeat repeat, int flightId);
   // Flies to the place first, keeping distance, tilt and heading.
   void FlyAroundPoint(const KyPoint3d& place, bool clockwise, double degreesPerSecond, Repeat repeat,
                       int flightId);
   // Flies to the start of the line first.
-  void FlyEyeAlongWithLine(std::vector<KyPoint3d> line, const KyLineFlightParam& param, int flightId);
+  void FlyEyeAlongWithLine(const KyGeometry& line, const KyLineFlightParam& param, int flightId);
 
   // Flies out until the whole earth shows, north up.
   void FullExtent() { FlyTo(GetFullExtent(), 0); }

@@ -13,12 +13,12 @@ constexpr size_t kMaxCachedMeshes = 512;
 }  // namespace
 
 void KyGlobeSurface::Draw(KyRenderArgs& args) {
-  const auto& [view, haze] = args.GetFrame();
+  const KyView& view = args.GetFrame().view;
   KyRenderDevice& device = args.GetRenderDevice();
   KyProgram& program = device.Use(Shaders::ground, KyDrawState::kOpaque);
   program.Set("eyeToClip", view.EyeToClip())
       .Set("eye", glm::vec3(view.eye / kEarthRadius))
-      .Set("haze", haze)
+      .Set("haze", args.GetFrame().haze)
       .Set("picture", device.GetSceneBkTexture());
   grain_.SetForFrame(program, view.EyeHeight());
 

@@ -49,7 +49,7 @@ KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
     }
   }
   static const std::vector<std::uint32_t> indices = GridIndices();
-  return {context, KyMesh::Primitive::kTriangles, vertices, {indices.data(), indices.size()}};
+  return {context, KyMesh::Primitive::kTriangles, vertices, indices};
 }
 
 }  // namespace KyC

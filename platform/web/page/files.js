@@ -44,6 +44,11 @@ export async function mountFileSystem(dataFiles) {
   fs = runtime.FS;
 }
 
+export function keepFile(name) {
+  const path = resolve(name);
+  if (path.startsWith(`${KEPT_FOLDER}/`)) storeFile(path, fs.readFile(path));
+}
+
 function toBytes(content) {
   if (typeof content === 'string') return new TextEncoder().encode(content);
   if (content instanceof ArrayBuffer) return new Uint8Array(content);
@@ -66,7 +71,7 @@ export const files = {
         throw new Error(`Orvane cannot write ${path}`);
       },
     );
-    if (path.startsWith(`${KEPT_FOLDER}/`)) storeFile(path, fs.readFile(path));
+    keepFile(path);
   },
 
   read(name) {

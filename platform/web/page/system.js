@@ -1,6 +1,6 @@
 // The page's side of system.cpp.
 
-import { DATA_FOLDER } from './files.js';
+import { DATA_FOLDER, keepFile } from './files.js';
 import { decodeText, runtime } from './module.js';
 
 let fetched; // one character for each byte
@@ -20,6 +20,7 @@ function fetchNow(url) {
 
 export const systemImports = {
   report: (address, length) => console.warn(`Orvane: ${decodeText(address, length)}`),
+  keepFile: (address, length) => keepFile(decodeText(address, length)),
 
   // Answers the size, or -1.
   fetch(address, length) {

@@ -40,6 +40,22 @@ function view(Longitude, Latitude, Distance, Tilt = 0, Heading = 0) {
   return Object.assign(create('CameraState'), { Longitude, Latitude, Distance, Tilt, Heading });
 }
 
+// A 'GeoPolyline3D', 'GeoPolygon3D' or 'GeoWater' whose parts are lists of [longitude, latitude, height].
+function shape(kind, ...parts) {
+  const geometry = create(kind);
+  for (const part of parts) {
+    const points = create('Point3ds');
+    for (const [x, y, z = 0] of part) points.Add(x, y, z);
+    geometry.AddPart(points);
+  }
+  return geometry;
+}
+
+// Adds a feature with a copy of the geometry to the memory layer, and answers it.
+function show(Geometry) {
+  return globe.MemoryLayer.AddFeature(Object.assign(create('Feature'), { Geometry }));
+}
+
 function pixelOf(longitude, latitude, height = 0) {
   const { X, Y } = globe.SceneToScreen(create('Point3d', longitude, latitude, height));
   return [X, Y];

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/common/counted.h"
+#include "engine/common/fields.h"
+
+namespace KyC {
+
+// An optional part of an object, such as a geometry's style. Copying the object copies the part.
+// T is a KyRecord, or belongs to a family of kinds (see KyKind). KyTracked has the bodies of its accessors.
+template <class T>
+class KyPart {
+ public:
+  KyPart() = default;
+  KyPart(KyOwner<T> object) : object_(std::move(object)) {}
+  KyPart(const KyPart& other) : KyPart(CopyOf(other.get())) {}
+  KyPart(KyPart&&) = default;
+  KyPart& operator=(KyPart other) {
+    std::swap(object_, other.object_);
+    return *this;
+  }
+
+  // A part with a default object of class `Kind`.
+  template <class Kind = T>
+  static KyPart Fresh() {
+    return KyOwner<T>(new Kind);
+  }
+
+  static KyPart CopyOf(const T* original) {
+    if (!original) return {};
+    if constexpr (HasKinds()) {
+      return Narrow(original->Clone());
+    } else {
+      return KyOwner<T>(new T(*original));
+    }
+  }
+
+  T* get() const { return object_.get(); }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+  void Save(KyStream& owner, const char* name) const {
+    if (!object_) return owner.WriteNull(name);
+    KyStream stream = owner.WriteObject(name);
+    if constexpr (HasKinds()) stream.Write("kind", static_cast<int>(object_->GetType()));
+    object_->Save(stream);
+  }
+
+  // A kind that is unknown, or does not belong here, loads as no part.
+  void Load(const KyStream& owner, const char* name) {
+    if (owner.IsNull(name)) object_.reset();
+    const std::optional<KyStream> stream = owner.ReadObject(name);
+    if (!stream) return;
+    if constexpr (HasKinds()) {
+      int kind = 0;
+      stream->Read("kind", kind);
+      *this = Narrow(T::Create(static_cast<typename T::Type>(kind)));
+    } else {
+      *this = Fresh();
+    }
+    if (object_) object_->Load(*stream);
+  }
+
+ private:
+  static constexpr bool HasKinds() {
+    return requires { typename T::Family; };
+  }
+
+  template <class Pointer>
+  static KyPart Narrow(Pointer object) {
+    T* narrowed = dynamic_cast<T*>(object.get());
+    if constexpr (!std::is_base_of_v<KyCounted, T>) {
+      if (narrowed) static_cast<void>(object.release());
+    }
+    return KyOwner<T>(narrowed);
+  }
+
+  KyOwner<T> object_;
+};
+
+// Makes `Self` a kind in a family such as the styles. The family's base class names itself `Family`, has an
+// enumeration `Type` and a factory `Create`, and declares the four operations below as pure virtual.
+template <class Self, class Base, typename Base::Type kCode>
+class KyKind : public Base {
+ public:
+  using Family = typename Base::Family;
+  static constexpr typename Base::Type kType = kCode;
+
+  typename Base::Type GetType() const override { return kType; }
+  KyOwner<Family> Clone() const override {
+    return KyOwner<Family>(new Self(static_cast<const Self&>(*this)));
+  }
+  void Save(KyStream& stream) const override { SaveFields(static_cast<const Self&>(*this), stream); }
+  void Load(const KyStream& stream) override { LoadFields(static_cast<Self&>(*this), stream); }
+};
+
+// A default object of whichever of the kinds has that type; null if none has.
+template <class Kind, class... Others>
+KyOwner<typename Kind::Family> CreateKind(typename Kind::Type type) {
+  if (type == Kind::kType) return KyOwner<typename Kind::Family>(new Kind);
+  if constexpr (sizeof...(Others) > 0) return CreateKind<Others...>(type);
+  return nullptr;
+}
+
+}  // namespace KyC

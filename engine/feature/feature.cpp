@@ -1,0 +1,39 @@
+#include "engine/feature/feature.h"
+
+#include <cstdlib>
+
+#include "engine/feature/feature_store.h"
+
+namespace KyC {
+
+void KyFeature::WishForID(std::int64_t id) {
+  if (!GetStore()) place_.id = id;
+}
+
+KyFeatureStore* KyFeature::GetStore() const { return static_cast<KyFeatureStore*>(GetOwner()); }
+
+KyFeatureFolder* KyFeature::GetParent() const {
+  const bool atTop = GetStore() && place_.folder.Get() == &GetStore()->GetTop();
+  return atTop ? nullptr : place_.folder.Get();
+}
+
+void KyFeature::SetFields(std::vector<KyField> fields) {
+  fields_ = std::move(fields);
+  Changed();
+}
+
+std::optional<double> KyFeature::GetFieldNumber(const KyString& name) const {
+  for (const KyField& field : fields_) {
+    if (field.name != name) continue;
+    if (const auto* whole = std::get_if<std::int64_t>(&field.value)) return static_cast<double>(*whole);
+    if (const auto* real = std::get_if<double>(&field.value)) return *real;
+    if (const auto* text = std::get_if<std::string>(&field.value)) {
+      char* end = nullptr;
+      const double number = std::strtod(text->c_str(), &end);
+      if (end != text->c_str() && *end == '\0') return number;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace KyC

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/feature/field.h"
+#include "engine/feature/geometry/geometry.h"
+
+namespace KyC {
+
+class KyFeature;
+class KyFeatureFolder;
+class KyFeatureStore;
+
+using KyFeatureArray = std::vector<KyRef<KyFeature>>;
+
+enum class KyEModifyFlag { kDeleted = 8 };
+
+// One object of a map. It is in at most one place: at the top of a store, or in a folder.
+class KyFeature : public KyCounted {
+ public:
+  enum class Type { kPlain = 0, kFolder = 1 };
+
+  KyFeature() = default;
+  virtual Type GetType() const { return Type::kPlain; }
+  // The copy is in no store or folder, and has no id.
+  virtual KyRef<KyFeature> Clone() const { return new KyFeature(*this); }
+
+  // Unique in its store, which gives it; 0 until then.
+  std::int64_t GetID() const { return place_.id; }
+  // Before it is added: the id that it should have, if that is free.
+  void WishForID(std::int64_t id);
+  KyFeatureStore* GetStore() const;
+  KyFeatureFolder* GetParent() const;
+
+  const KyString& GetName() const { return name_; }
+  void SetName(const KyString& value) { name_ = value; }
+  const KyString& GetDescription() const { return description_; }
+  void SetDescription(const KyString& value) { description_ = value; }
+  bool IsVisible() const { return visible_; }
+  virtual void SetVisible(bool value) { Change(visible_, value); }
+  bool IsHighlight() const { return highlight_; }
+  virtual void SetHighlight(bool value) { Change(highlight_, value); }
+
+  // A deleted feature keeps its place, but is neither drawn nor saved.
+  bool IsDeleted() const { return deleted_; }
+  virtual void MarkModifyFlag(KyEModifyFlag flag) {
+    Change(deleted_, deleted_ || flag == KyEModifyFlag::kDeleted);
+  }
+
+  KyGeometry* GetGeometry() const { return Lend(geometry_); }
+  void SetGeometryCopy(const KyGeometry* geometry) { ReplaceByCopy(geometry_, geometry); }
+  void SetGeometryDirectly(KyRef<KyGeometry> geometry) { Replace(geometry_, std::move(geometry)); }
+
+  const std::vector<KyField>& GetFields() const { return fields_; }
+  void SetFields(std::vector<KyField> fields);
+  int GetFieldCount() const { return static_cast<int>(fields_.size()); }
+  // Nothing unless that field holds a number, or a text that is one.
+  std::optional<double> GetFieldNumber(const KyString& name) const;
+
+ protected:
+  KyFeature(const KyFeature&) = default;
+
+ private:
+  friend class KyFeatureFolder;
+  friend class KyFeatureStore;
+
+  // A feature's owner is its store, however deep in folders it lies.
+  struct Place {
+    Place() = default;
+    Place(const Place&) {}
+    std::int64_t id = 0;
+    KyHandle<KyFeatureFolder> folder;
+  } place_;
+
+  KyString name_;
+  KyString description_;
+  bool visible_ = true;
+  bool highlight_ = false;
+  bool deleted_ = false;
+  KyPart<KyGeometry> geometry_;
+  std::vector<KyField> fields_;
+};
+
+}  // namespace KyC

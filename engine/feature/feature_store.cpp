@@ -1,0 +1,91 @@
+#include "engine/feature/feature_store.h"
+
+#include "engine/feature/geometry/polygon.h"
+
+namespace KyC {
+namespace {
+
+// Scripts see 32 bits of an id. A larger wish would also let a file use up the ids above it.
+constexpr std::int64_t kMaxWishedId = 1'000'000'000;
+
+bool Matches(const KyString& text, const KyString& sought, bool exactly) {
+  return exactly ? text == sought : text.Bytes().find(sought.Bytes()) != std::string::npos;
+}
+
+}  // namespace
+
+void KyFeatureStore::AddFeatures(const KyFeatureArray& features) {
+  for (const KyRef<KyFeature>& feature : features) {
+    if (feature->GetStore() != this) AddFeature(feature->place_.folder ? feature->Clone() : feature);
+  }
+}
+
+KyFeature* KyFeatureStore::GetFeatureByID(std::int64_t id) const {
+  const auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : found->second;
+}
+
+KyFeature* KyFeatureStore::GetFeatureByIndex(std::int64_t index) const {
+  const KyFeatureArray& features = GetAllFeatures();
+  const bool inRange = index >= 0 && index < static_cast<std::int64_t>(features.size());
+  return inRange ? features[static_cast<size_t>(index)].get() : nullptr;
+}
+
+KyFeatureArray KyFeatureStore::GetFeatureByName(const KyString& name, bool exactly) const {
+  return Select([&](const KyFeature& feature) { return Matches(feature.GetName(), name, exactly); });
+}
+
+KyFeatureArray KyFeatureStore::GetFeatureByDescription(const KyString& description, bool exactly) const {
+  return Select(
+      [&](const KyFeature& feature) { return Matches(feature.GetDescription(), description, exactly); });
+}
+
+KyFeatureArray KyFeatureStore::FindFeaturesInPolygon(const KyGeoPolygon3D& polygon, bool whollyInside) const {
+  return Select([&](const KyFeature& feature) {
+    return feature.GetGeometry() && polygon.Finds(*feature.GetGeometry(), whollyInside);
+  });
+}
+
+KyRect2d KyFeatureStore::GetBounds() const {
+  KyGeoBBox box;
+  for (const auto& [id, feature] : byId_) {
+    if (feature->GetGeometry()) box.Merge(feature->GetGeometry()->GetGeoBBox());
+  }
+  return box.GetGeoBounds();
+}
+
+void KyFeatureStore::OnPartChanged(KyTracked& part) {
+  if (observer_) observer_->OnFeatureChanged(static_cast<KyFeature&>(part));
+}
+
+void KyFeatureStore::Enter(KyFeature& feature) {
+  std::int64_t& id = feature.place_.id;
+  if (id <= 0 || id > kMaxWishedId || byId_.contains(id)) id = lastId_ + 1;
+  lastId_ = std::max(lastId_, id);
+  byId_[id] = &feature;
+  feature.SetOwner(this);
+  OnPartChanged(feature);
+}
+
+void KyFeatureStore::Leave(KyFeature& feature) {
+  if (observer_) observer_->OnFeatureRemoved(feature);
+  byId_.erase(feature.GetID());
+  feature.SetOwner(nullptr);
+}
+
+bool KyFeatureStore::Remove(KyFeature* feature) {
+  if (feature) KyFeatureFolder::Detach(*feature);
+  return feature != nullptr;
+}
+
+KyFeatureArray KyFeatureStore::Select(const std::function<bool(const KyFeature&)>& wanted) const {
+  KyFeatureArray selected;
+  for (const KyRef<KyFeature>& top : GetAllFeatures()) {
+    KyFeatureFolder::Walk(*top, [&](KyFeature& feature) {
+      if (wanted(feature)) selected.emplace_back(&feature);
+    });
+  }
+  return selected;
+}
+
+}  // namespace KyC

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/feature/feature_folder.h"
+
+namespace KyC {
+
+class KyGeoPolygon3D;
+
+// Learns what happens to the features of a store, folders and their contents included.
+class KyFeatureObserver : public KyTracked {
+ public:
+  // Also for one that is new. The feature may be half changed: only take note.
+  virtual void OnFeatureChanged(KyFeature& feature) = 0;
+  virtual void OnFeatureRemoved(KyFeature& feature) = 0;
+};
+
+// The features of one layer: a tree, with an id for each.
+class KyFeatureStore : public KyTracked {
+ public:
+  KyFeatureStore() { top_.SetOwner(this); }
+  KyFeatureStore(const KyFeatureStore&) = delete;
+
+  void SetObserver(KyFeatureObserver* observer) { observer_ = observer; }
+
+  // Holds the features that are in no folder. Scripts never see it.
+  KyFeatureFolder& GetTop() { return top_; }
+  const KyFeatureArray& GetAllFeatures() const { return top_.GetFeatureArray(); }
+
+  bool AddFeature(const KyRef<KyFeature>& feature) { return top_.Add(feature); }
+  // Those that are in another store or a loose folder are copied, and those that are here already are
+  // skipped.
+  void AddFeatures(const KyFeatureArray& features);
+
+  // Ids reach into folders; indexes count the top level.
+  KyFeature* GetFeatureByID(std::int64_t id) const;
+  KyFeature* GetFeatureByIndex(std::int64_t index) const;
+  bool RemoveFeatureByID(std::int64_t id) { return Remove(GetFeatureByID(id)); }
+  bool RemoveFeatureByIndex(std::int64_t index) { return Remove(GetFeatureByIndex(index)); }
+  void RemoveAllFeature() { top_.RemoveAll(); }
+
+  // Searches reach into folders. A text that need not match exactly must be contained.
+  KyFeatureArray GetFeatureByName(const KyString& name, bool exactly) const;
+  KyFeatureArray GetFeatureByDescription(const KyString& description, bool exactly) const;
+  KyFeatureArray FindFeaturesInPolygon(const KyGeoPolygon3D& polygon, bool whollyInside) const;
+
+  KyRect2d GetBounds() const;
+
+ protected:
+  void OnPartChanged(KyTracked& part) override;
+
+ private:
+  friend class KyFeatureFolder;
+
+  void Enter(KyFeature& feature);
+  void Leave(KyFeature& feature);
+  static bool Remove(KyFeature* feature);
+  KyFeatureArray Select(const std::function<bool(const KyFeature&)>& wanted) const;
+
+  KyFeatureFolder top_;
+  std::unordered_map<std::int64_t, KyFeature*> byId_;
+  std::int64_t lastId_ = 0;
+  KyHandle<KyFeatureObserver> observer_;
+};
+
+}  // namespace KyC

@@ -1,0 +1,51 @@
+#include "engine/feature/geometry/geometry.h"
+
+#include "engine/feature/geometry/dynamic.h"
+#include "engine/feature/geometry/model.h"
+#include "engine/feature/geometry/multi_geometry.h"
+#include "engine/feature/geometry/pit.h"
+#include "engine/feature/geometry/polyline.h"
+#include "engine/feature/geometry/water.h"
+
+namespace KyC {
+
+KyRef<KyGeometry> KyGeometry::Create(Type type) {
+  return CreateKind<KyGeoPoint3D, KyGeoMarker, KyGeoPolyline3D, KyGeoPolygon3D, KyGeoMultiGeometry,
+                    KyGeoModel, KyGeoGroundOverlay, KyGeoPit, KyGeoDynamicPoint3D, KyGeoDynamicMarker,
+                    KyGeoDynamicRoute, KyGeoWater>(type);
+}
+
+KyGeometry::Identity::Identity() {
+  static std::int64_t last = 0;
+  value = ++last;
+}
+
+KyGeoBBox KyGeometry::GetGeoBBox() const {
+  KyGeoBBox box;
+  VisitPlaces([&](const KyPoint3d& place) {
+    KyGeoBBox one;
+    one.SetValue(place, place);
+    box.Merge(one);
+  });
+  return box;
+}
+
+void KyGeometry::Move(double dx, double dy, double dz) {
+  MapPlaces([&](const KyPoint3d& place) { return KyPoint3d{place.x + dx, place.y + dy, place.z + dz}; });
+}
+
+void KyGeometry::RePlay() {
+  playTime_ = 0;
+  playing_ = true;
+  Changed();
+}
+
+bool KyGeometry::AdvancePlayTime(double seconds) {
+  if (!IsUnderWay()) return false;
+  sinceStep_ += seconds;
+  if (sinceStep_ * 1000 < timerInterval_) return false;
+  playTime_ += std::exchange(sinceStep_, 0);
+  return true;
+}
+
+}  // namespace KyC

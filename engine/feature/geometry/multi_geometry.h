@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/feature/geometry/geometry.h"
+
+namespace KyC {
+
+// Several geometries as one. Only a file can give it members. One without a style of its own has the whole's.
+class KyGeoMultiGeometry : public KyKind<KyGeoMultiGeometry, KyGeometry, KyGeometry::Type::kMulti> {
+ public:
+  void VisitPlaces(const PlaceVisitor& visit) const override {
+    for (const KyPart<KyGeometry>& member : members_) member->VisitPlaces(visit);
+  }
+  void MapPlaces(const PlaceMapping& map) override {
+    for (const KyPart<KyGeometry>& member : members_) Lend(member)->MapPlaces(map);
+  }
+
+  const std::vector<KyPart<KyGeometry>>& GetMembers() const { return members_; }
+  void AddMember(KyRef<KyGeometry> member) { Replace(members_.emplace_back(), std::move(member)); }
+
+ private:
+  std::vector<KyPart<KyGeometry>> members_;
+};
+
+}  // namespace KyC

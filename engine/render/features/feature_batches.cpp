@@ -1,0 +1,154 @@
+#include "engine/render/features/feature_batches.h"
+
+#include <algorithm>
+
+#include "engine/render/features/paint.h"
+
+namespace KyC {
+namespace {
+
+constexpr size_t kMaxBatchSize = 2048;
+
+struct Sphere {
+  KyVec3d center;
+  double radius;
+};
+
+Sphere SphereAround(const KyGeometry& geometry) {
+  const KyGeoBBox box = geometry.GetGeoBBox();
+  const auto toWorld = [&](const KyPoint3d& place) {
+    return KyMath::ToWorld(AbsolutePlace(place, geometry.GetAltitudeMode()));
+  };
+  const KyVec3d center = toWorld(box.GetCenterPoint());
+  const double radius =
+      std::max(glm::distance(center, toWorld({box.GetMinX(), box.GetMinY(), box.GetMinZ()})),
+               glm::distance(center, toWorld({box.GetMaxX(), box.GetMaxY(), box.GetMaxZ()})));
+  // Sorting by place needs numbers, even for a geometry that will not be drawn.
+  return std::isfinite(glm::length(center) + radius) ? Sphere{center, radius} : Sphere{KyVec3d(0), 0};
+}
+
+}  // namespace
+
+void KyFeatureBatches::OnFeatureChanged(KyFeature& feature) {
+  changed_.insert(&feature);
+  Changed();
+}
+
+void KyFeatureBatches::OnFeatureRemoved(KyFeature& feature) {
+  changed_.erase(&feature);
+  Unplace(feature);
+  Changed();
+}
+
+void KyFeatureBatches::Update(double seconds) {
+  for (const Entry* entry : regions_.front().entries) {
+    KyGeometry* geometry = entry->feature->GetGeometry();
+    if (geometry && geometry->AdvancePlayTime(seconds)) OnFeatureChanged(*entry->feature);
+  }
+  if (std::exchange(animated_, false)) Changed();
+}
+
+void KyFeatureBatches::Prepare(KyRenderArgs& args, const KyObjectRanges& ranges) {
+  inView_.clear();
+  if (entries_.empty()) regions_ = std::deque<Region>(2);
+  for (KyFeature* feature : changed_) Place(*feature);
+  changed_ = std::unordered_set<KyFeature*>();  // clear() would keep, and each frame sweep, all its buckets
+  for (size_t i = 1; i < regions_.size(); ++i) {
+    if (regions_[i].entries.size() > kMaxBatchSize) Split(regions_[i]);
+  }
+
+  const KyView& view = args.GetFrame().view;
+  if (std::exchange(rangesApplied_, ranges.LimitsAnything()) || rangesApplied_) ApplyRanges(view, ranges);
+  for (Region& region : regions_) {
+    if (region.changed || !region.batch.IsValid()) Rebuild(region, args);
+    if (region.batch.IsSeenIn(view)) inView_.push_back(&region.batch);
+  }
+  animated_ = std::any_of(inView_.begin(), inView_.end(), std::mem_fn(&KyBatch::IsAnimated));
+}
+
+void KyFeatureBatches::Draw(KyPass pass, KyRenderArgs& args, float opacity) {
+  for (KyBatch* batch : inView_) batch->Draw(pass, args, opacity);
+}
+
+void KyFeatureBatches::Place(KyFeature& feature) {
+  Unplace(feature);
+  const KyGeometry* geometry = feature.GetGeometry();
+  if (!geometry || !feature.IsVisible() || feature.IsDeleted()) return;
+
+  const auto [center, radius] = SphereAround(*geometry);
+  Region& region = geometry->IsUnderWay() ? regions_.front() : RegionAt(center);
+  region.entries.push_back(&(entries_[&feature] = {&feature, &region, center, radius}));
+  region.changed = true;
+}
+
+void KyFeatureBatches::Unplace(KyFeature& feature) {
+  const auto found = entries_.find(&feature);
+  if (found == entries_.end()) return;
+  Region& region = *found->second.region;
+  std::erase(region.entries, &found->second);
+  region.changed = true;
+  entries_.erase(found);
+}
+
+KyFeatureBatches::Region& KyFeatureBatches::RegionAt(const KyVec3d& center) {
+  Region* region = &regions_[1];
+  while (region->halves[0]) region = region->halves[center[region->axis] >= region->boundary];
+  return *region;
+}
+
+// At the median of the axis along which the entries spread most.
+void KyFeatureBatches::Split(Region& region) {
+  std::vector<Entry*>& entries = region.entries;
+  KyVec3d least = entries.front()->center;
+  KyVec3d greatest = least;
+  for (const Entry* entry : entries) {
+    least = glm::min(least, entry->center);
+    greatest = glm::max(greatest, entry->center);
+  }
+  const KyVec3d spread = greatest - least;
+  const int axis = spread.x >= std::max(spread.y, spread.z) ? 0 : spread.y >= spread.z ? 1 : 2;
+  const auto middle = entries.begin() + std::ssize(entries) / 2;
+  std::nth_element(entries.begin(), middle, entries.end(),
+                   [axis](const Entry* a, const Entry* b) { return a->center[axis] < b->center[axis]; });
+
+  std::vector<Entry*> halves[] = {{entries.begin(), middle}, {middle, entries.end()}};
+  regions_.resize(regions_.size() + 2);
+  region.axis = axis;
+  region.boundary = (*middle)->center[axis];
+  for (const int side : {0, 1}) {
+    Region& half = *(region.halves[side] = &regions_[regions_.size() - 2 + side]);
+    half.entries = std::move(halves[side]);
+    for (Entry* entry : half.entries) entry->region = &half;
+  }
+  entries = std::vector<Entry*>();
+  region.changed = true;
+}
+
+void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ranges) {
+  const auto distanceOf = [&](const Entry& entry) {
+    return std::max(glm::distance(view.eye, entry.center) - entry.radius, 0.0);
+  };
+  double farthest = INFINITY;
+  if (ranges.onlyMostNear) {
+    for (const auto& [feature, entry] : entries_) farthest = std::min(farthest, 2 * distanceOf(entry));
+  }
+  for (auto& [feature, entry] : entries_) {
+    const double distance = distanceOf(entry);
+    const bool inRange = distance <= farthest && ranges.Admits(view, distance, entry.radius);
+    if (std::exchange(entry.inRange, inRange) != inRange) entry.region->changed = true;
+  }
+}
+
+void KyFeatureBatches::Rebuild(Region& region, KyRenderArgs& args) {
+  // Later features are drawn over earlier ones.
+  std::sort(region.entries.begin(), region.entries.end(),
+            [](const Entry* a, const Entry* b) { return a->feature->GetID() < b->feature->GetID(); });
+  region.batch = {};
+  for (const Entry* entry : region.entries) {
+    if (entry->inRange) PaintGeometry(region.batch, args, *entry->feature, *entry->feature->GetGeometry());
+  }
+  region.batch.Upload(args.GetRenderDevice().GetContext());
+  region.changed = false;
+}
+
+}  // namespace KyC

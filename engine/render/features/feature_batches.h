@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/feature/feature_store.h"
+#include "engine/render/features/batch.h"
+#include "engine/render/features/object_ranges.h"
+
+namespace KyC {
+
+// Keeps the drawing of a store's features up to date. They are divided by place into batches of bounded size,
+// so draw calls grow very slowly with their number, and one edit rebuilds one batch.
+class KyFeatureBatches : public KyFeatureObserver {
+ public:
+  void OnFeatureChanged(KyFeature& feature) override;
+  void OnFeatureRemoved(KyFeature& feature) override;
+
+  // Lets time pass for whatever travels or is animated.
+  void Update(double seconds);
+
+  // At the start of a frame: rebuilds what is out of date, and finds what is in view.
+  void Prepare(KyRenderArgs& args, const KyObjectRanges& ranges);
+  void Draw(KyPass pass, KyRenderArgs& args, float opacity);
+
+ private:
+  struct Region;
+
+  struct Entry {
+    KyFeature* feature = nullptr;
+    Region* region = nullptr;
+    KyVec3d center{0};
+    double radius = 0;
+    bool inRange = true;
+  };
+
+  // A node of a k-d tree. Only leaves have entries.
+  struct Region {
+    std::vector<Entry*> entries;
+    KyBatch batch;
+    bool changed = false;
+
+    Region* halves[2] = {};
+    int axis = 0;
+    double boundary = 0;
+  };
+
+  void Place(KyFeature& feature);
+  void Unplace(KyFeature& feature);
+  Region& RegionAt(const KyVec3d& center);
+  void Split(Region& region);
+  void ApplyRanges(const KyView& view, const KyObjectRanges& ranges);
+  static void Rebuild(Region& region, KyRenderArgs& args);
+
+  std::unordered_set<KyFeature*> changed_;
+  std::unordered_map<const KyFeature*, Entry> entries_;
+  // The first is for what travels, which changes all the time. The second is the root of the tree.
+  std::deque<Region> regions_{2};
+  bool rangesApplied_ = false;
+
+  std::vector<KyBatch*> inView_;
+  bool animated_ = false;
+};
+
+}  // namespace KyC

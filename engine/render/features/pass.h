@@ -1,0 +1,16 @@
+#pragma once
+
+namespace KyC {
+
+// The rounds in which a frame draws its layers, in order.
+enum class KyPass {
+  // What lies on the ground. Each layer draws both before the next draws either, so it covers those below.
+  kGroundFills,
+  kGroundLines,
+  kOpaque,
+  // From here on the sky has been drawn.
+  kTranslucent,
+  kSymbols,
+};
+
+}  // namespace KyC

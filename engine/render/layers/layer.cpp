@@ -1,0 +1,31 @@
+#include "engine/render/layers/layer.h"
+
+#include <filesystem>
+
+#include "engine/render/layers/layers.h"
+
+namespace KyC {
+namespace {
+
+int lastId = 0;
+
+}  // namespace
+
+KyLayer* KyLayer::Of(const KyFeature& feature) {
+  return feature.GetStore() ? dynamic_cast<KyLayer*>(feature.GetStore()->GetOwner()) : nullptr;
+}
+
+KyLayer::KyLayer(const KyString& name)
+    : id_(++lastId), name_(name), settings_{.caption = std::filesystem::path(name.Bytes()).stem().string()} {}
+
+bool KyLayer::IsShownIn(const KyView& view) const {
+  return IsVisible() && GetOpaque() > 0 &&
+         IsWithinLimits(view.EyeHeight(), settings_.minAltitude, settings_.maxAltitude);
+}
+
+bool KyLayer::IsDestLayerFeatureAdd() const {
+  const auto* layers = dynamic_cast<const KyLayers*>(GetOwner());
+  return layers && layers->GetDestLayerFeatureAdd() == this;
+}
+
+}  // namespace KyC

@@ -1,0 +1,16 @@
+#include "engine/render/render_args.h"
+
+namespace KyC {
+
+KyRenderArgs::KyRenderArgs(KyRenderDevice& device, KySphereCamera& camera)
+    : device_(device), camera_(camera), images_([](const std::string& bytes, const KyString& path) {
+        return KyImgUtility::LoadImageData(bytes, path, true);
+      }) {}
+
+void KyRenderArgs::BeginFrame(const Frame& frame) {
+  frame_ = frame;
+  images_.Expire();
+  for (const auto& [type, shared] : shared_) shared->BeginFrame();
+}
+
+}  // namespace KyC
