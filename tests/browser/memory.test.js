@@ -57,6 +57,7 @@ pageTest('running out of memory is a script error, and the module lives on', asy
   assert.deepEqual(seen, ['Out of memory', 0, 'Out of memory']);
 
   await measure(page);
+  await page.evaluate(() => (create('IntArray').Count = 2 ** 24));
   await page.evaluate(() => (globe.CameraState = view(22, 22, 1e6)));
   assert.deepEqual(await groundAt(page, [[200, 150]]), ['desert']);
 });

@@ -110,6 +110,19 @@ pageTest('after detach its objects throw, and the element can be attached again'
   assert.deepEqual(seen, [...Array(4).fill('This object is no longer valid'), 0, '1.0.0.0']);
 });
 
+pageTest('detach gives up the WebGL context and stops asking for frames', async (page) => {
+  const seen = await page.evaluate(async () => {
+    const gl = plugin.querySelector('canvas').getContext('webgl2');
+    const request = requestAnimationFrame;
+    let requests = 0;
+    Orvane.detach(plugin);
+    window.requestAnimationFrame = () => requests++;
+    for (let i = 0; i < 2; i++) await new Promise(request);
+    return [gl.isContextLost(), requests];
+  });
+  assert.deepEqual(seen, [true, 0]);
+});
+
 pageTest(
   'attach says what is missing, and can be tried again',
   async (page) => {

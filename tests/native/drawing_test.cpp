@@ -1,3 +1,6 @@
+#include "engine/render/camera/camera_moves.h"
+#include "engine/render/surface/tile_mesh.h"
+#include "engine/render/surface/tile_selection.h"
 #include "tests/native/camera_fixture.h"
 
 namespace {
@@ -30,6 +33,30 @@ TEST_F(Drawing, TheGroundHasNoHolesAtAnyHeight) {
       for (int x = 150; x < 250; ++x) holes += picture.At(x, y).red <= picture.At(x, y).blue;
     }
     EXPECT_EQ(holes, 0) << distance;
+  }
+}
+
+TEST(Tiles, AFewCoverAllTheGroundInSightToHalfAPixel) {
+  using namespace KyC;
+  for (const auto& [distance, tilt] : {std::pair{3.0, 80.0}, {3e4, 80}, {3e6, 45}, {2e7, 0}}) {
+    KyCameraState state;
+    state.SetTarget({22, 31, 0}, AltitudeMode::kOnGround);
+    state.distance = distance;
+    state.tilt = tilt;
+    const KyView view(KyCameraMoves::PoseOf(state), {400, 300});
+    const std::vector<KyTileKey> tiles = SelectTiles(view);
+    EXPECT_LT(tiles.size(), 60u) << distance;
+    for (int y = 0; y < 300; ++y) {
+      const std::optional<KyVec3d> ground = view.GroundAt({130, y});
+      if (!ground) continue;
+      const KyPoint3d place = KyMath::ToPlace(*ground);
+      const auto tile = std::find_if(tiles.begin(), tiles.end(), [&](const KyTileKey& key) {
+        const KyPoint3d middle = key.PlaceAt(0.5, 0.5);
+        return std::max(std::abs(place.x - middle.x), std::abs(place.y - middle.y)) <= key.Degrees() / 2;
+      });
+      ASSERT_TRUE(tile != tiles.end()) << distance << ", row " << y;
+      ASSERT_LE(TileMeshError(*tile) * view.focalLength / glm::distance(view.eye, *ground), 0.5) << distance;
+    }
   }
 }
 

@@ -63,6 +63,10 @@ TEST(Plugin, ASecondAttachDrawsOnlyTheSecondWindowAndKeepsTheFirst) {
   EXPECT_EQ(first->GetFramesPresented(), 0);
   EXPECT_EQ(page.window->GetFramesPresented(), 1);
   EXPECT_EQ(firstGlobe["CurFlyID"], 7);
+  firstGlobe.Call("FullExtent");
+  firstGlobe.Call("StopFly");
+  EXPECT_EQ(page.TakeEvents("onFireFlyOver"), Events{});
+  firstGlobe.Set("CurFlyID", 7);
   first->Close();
   EXPECT_EQ(firstGlobe["CurFlyID"], 0);
 }

@@ -6,6 +6,9 @@
 
 #include "framework/factory_base.h"
 
+// Clang 14's leak checker can misread the size of the GL driver's thread-local blocks, and crash at exit.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace {
 
 constexpr double kTickSeconds = 0.01;

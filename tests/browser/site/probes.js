@@ -27,7 +27,13 @@ async function nextFrames(count) {
 }
 
 function nextEvent(name, element = plugin) {
-  return new Promise((resolve) => element.addEventListener(name, (...values) => resolve(values)));
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`${name} never came`)), 30_000);
+    element.addEventListener(name, (...values) => {
+      clearTimeout(timer);
+      resolve(values);
+    });
+  });
 }
 
 function create(kind, ...values) {
