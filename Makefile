@@ -12,10 +12,10 @@ define build
 cmake --build --preset $(1)
 endef
 
-.PHONY: run web native pack test bench fuzz reference format check-format clean
+.PHONY: run examples web native pack test bench fuzz reference format check-format clean
 .NOTPARALLEL:
 
-run: web
+run: web examples
 	node tools/serve.js $(PORT)
 
 web: pack
@@ -30,7 +30,11 @@ pack:
 	@tools/setup base
 	$(call build,pack)
 
-test: check-format native web
+examples:
+	@tools/setup examples
+	node tools/examples/build.js
+
+test: check-format native web examples
 	@tools/setup browser
 	ctest --preset native
 	node --test --test-reporter=tap --test-concurrency=2 tests/browser/*.test.js

@@ -2,5 +2,6 @@
 
 import { serve } from './server.js';
 
-const { url } = await serve(['examples'], Number(process.argv[2])).catch(() => serve(['examples']));
+const folders = ['examples', 'build/examples'];
+const { url } = await serve(folders, Number(process.argv[2])).catch(() => serve(folders));
 console.log(`\nOpen ${url} in a browser. Ctrl+C stops the server.`);

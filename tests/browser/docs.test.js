@@ -7,7 +7,7 @@ import { SCENES } from '../../examples/scenes.js';
 import { PROJECT, serve } from '../../tools/server.js';
 import { pageTest } from './harness.js';
 
-const gallery = await serve(['examples']);
+const gallery = await serve(['examples', 'build/examples']);
 after(() => gallery.close());
 
 pageTest(
