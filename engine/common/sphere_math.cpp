@@ -40,9 +40,9 @@ double WrapTo180(double degrees) { return std::remainder(degrees, 360); }
 
 double WrapTo360(double degrees) {
   const double wrapped = WrapTo180(degrees);
-  // Rounding noise just west of north must read 0, not 360.
+  // Rounding noise about north must read 0, and never 360.
   constexpr double kNoise = 1e-9;
-  return wrapped < -kNoise ? wrapped + 360 : wrapped > 0 ? wrapped : 0;
+  return wrapped < -kNoise ? wrapped + 360 : wrapped > kNoise ? wrapped : 0;
 }
 
 double AngleBetween(const KyVec3d& a, const KyVec3d& b) {

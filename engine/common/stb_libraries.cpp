@@ -1,6 +1,11 @@
 // The one place where the single-header libraries are compiled.
 
+#include "engine/common/image_memory.h"
+
 #define STB_IMAGE_IMPLEMENTATION
+#define STBI_MALLOC(size) KyC::KyImageMemory::Reallocate(nullptr, size)
+#define STBI_REALLOC KyC::KyImageMemory::Reallocate
+#define STBI_FREE std::free
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO

@@ -12,17 +12,18 @@ KyTexture::KyTexture(KyRawDataPtr imageFile, Wrap wrap) : wrap_(wrap) {
 }
 
 void KyTexture::Bind(KyGlContext& context, int unit) {
-  const bool isNew = !texture_.IsValid();
-  if (isNew) texture_ = KyGlObject(context, KyGlKind::kTexture);
   glActiveTexture(GL_TEXTURE0 + unit);
+  if (texture_.IsValid()) return glBindTexture(GL_TEXTURE_2D, texture_.GetName());
+
+  // The pixels first: if memory runs out, the texture stays invalid and a later frame tries again.
+  const KyImagePtr image = source_ ? source_() : nullptr;
+  const KyImageData grey{1, 1, {128, 128, 128, 255}};
+  texture_ = KyGlObject(context, KyGlKind::kTexture);
   glBindTexture(GL_TEXTURE_2D, texture_.GetName());
-  if (isNew) Upload();
+  Upload(image ? *image : grey);
 }
 
-void KyTexture::Upload() const {
-  const KyImageData grey{1, 1, {128, 128, 128, 255}};
-  const KyImagePtr loaded = source_ ? source_() : nullptr;
-  const KyImageData& image = loaded ? *loaded : grey;
+void KyTexture::Upload(const KyImageData& image) const {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);

@@ -23,7 +23,7 @@ class KyTexture {
   void Bind(KyGlContext& context, int unit);
 
  private:
-  void Upload() const;
+  void Upload(const KyImageData& image) const;
 
   Source source_;
   Wrap wrap_ = Wrap::kNone;

@@ -22,12 +22,14 @@ void Ky3DScene::Render() {
 
 void Ky3DScene::Refresh() {
   changed_ = false;
+  drawnSize_ = {};  // until the frame is whole, so that one that ran out of memory is tried again
+  if (device_.BeginFrame() && !window_.GetSize().IsEmpty()) {
+    camera_.AnnounceFrame();
+    DrawWorld(window_.Now());
+    hudControls_.Render(args_);
+    device_.EndFrame();
+  }
   drawnSize_ = window_.GetSize();
-  if (!device_.BeginFrame() || drawnSize_.IsEmpty()) return;
-  camera_.AnnounceFrame();
-  DrawWorld(window_.Now());
-  hudControls_.Render(args_);
-  device_.EndFrame();
 }
 
 }  // namespace KyC
