@@ -195,6 +195,9 @@ TEST_F(Flights, TheEyeStaysAboveTheGroundUnlessUnlocked) {
   globe.Set("UnderGroundLocked", true);
   EXPECT_NEAR(Eye().z, 0.5, 1e-6);
   EXPECT_EQ(Now("Altitude"), -5);
+
+  Look(10, 20, 2e7, 170);  // so far off that the eye would come out on the other side
+  EXPECT_EQ(Now("Tilt"), 90);
 }
 
 }  // namespace

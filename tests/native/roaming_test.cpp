@@ -87,6 +87,7 @@ TEST_F(Roaming, TheCompassTurnsWithADragAndPointsNorthOnAClick) {
   ExpectView(10, 20, 1000, 30, 270);
   Hold(311, 56, 0);
   ExpectView(10, 20, 1000, 30, 0);
+  EXPECT_EQ(TakeEvents("onFireFlyOver"), Events{});
 }
 
 TEST_F(Roaming, ThePadPansAndTheBarZooms) {

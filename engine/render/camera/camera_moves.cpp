@@ -45,11 +45,14 @@ KyCameraState StateOf(const KyPose& pose, double distance) {
 void KeepAboveGround(KyCameraState& state) {
   const double lift = kMinEyeHeight - state.GetTarget().z;
   state.distance = std::max(state.distance, lift);
-  // The law of cosines in the triangle of the earth's centre, the target and the lowest eye allowed.
+  // The law of cosines in the triangle of the earth's centre, the target and the lowest eye allowed. An eye
+  // beyond the target's horizon is held to that horizon, or the earth would come between them.
   const double radius = kEarthRadius + state.GetTarget().z;
+  const double power = lift * (2 * radius + lift);
+  const double reach = lift < 0 ? std::min(state.distance, std::sqrt(-power)) : state.distance;
   const double leastCosine =
-      (lift * (2 * radius + lift) - state.distance * state.distance) / (2 * radius * state.distance);
-  state.tilt = std::min(state.tilt, glm::degrees(std::acos(std::clamp(leastCosine, -1.0, 1.0))));
+      std::clamp((power - reach * reach) / (2 * radius * reach), lift < 0 ? -1.0 : 0.0, 1.0);
+  state.tilt = std::min(state.tilt, glm::degrees(std::acos(leastCosine)));
 }
 
 // Changes longitude and latitude alone, so north stays where it is on the screen. Near a pole that would spin

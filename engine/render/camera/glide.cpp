@@ -15,6 +15,7 @@ constexpr double kUnnoticeable = 0.002;
 }  // namespace
 
 void KyGlide::Nudge(const KyPush& push, std::optional<KyVec2d> anchor) {
+  if (push.turn != 0) pending_.turn = 0;
   pending_ = pending_ + push;
   anchor_ = anchor;
 }
@@ -27,6 +28,7 @@ void KyGlide::Hold(const KyPush& rate) {
 KyCameraState KyGlide::Advance(double seconds, KyCameraState state, const KyVec2d& screenSize) {
   const KyPush step = TakeStep(std::min(seconds, kLongestStep));
   state = KyCameraMoves::Grounded(state);
+  state.heading += glm::degrees(step.turn);
   if (step.pan != KyVec2d(0)) state = KyCameraMoves::Panned(state, step.pan);
 
   const auto anchored = [&] {

@@ -76,10 +76,8 @@ void KyControlPanel::OnMouseDown(const KyRenderArgs& args, const KyPoint2i& pixe
 void KyControlPanel::OnMouseUp(const KyRenderArgs& args, const KyPoint2i&) {
   KySphereCamera& camera = args.GetCamera();
   camera.Hold({});
-  if (active_ == kCompassLit && !press_->dragged && camera.GiveWay()) {
-    KyCameraState northUp = camera.GetCameraState();
-    northUp.heading = 0;
-    camera.FlyTo(northUp, 0);
+  if (active_ == kCompassLit && !press_->dragged) {
+    camera.Nudge({.turn = glm::radians(KyMath::WrapTo180(-camera.GetCameraState().heading))}, std::nullopt);
   }
   press_.reset();
 }
