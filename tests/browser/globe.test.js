@@ -101,9 +101,9 @@ pageTest(
     await page.evaluate(() => (globe.CameraState = view(22, 22, 2e6)));
     assert.deepEqual(await measure(), [800, 600, 200, 150]);
 
-    await page.evaluate(() => (plugin.style.display = 'none'));
-    await measure();
-    await page.evaluate(() => (plugin.style.cssText = 'display: block; width: 480px; height: 200px'));
+    await page.evaluate(() => (plugin.hidden = true));
+    assert.deepEqual((await measure()).slice(0, 2), [0, 0]);
+    await page.evaluate(() => Object.assign(plugin, { hidden: false, width: 480, height: 200 }));
     assert.deepEqual(await measure(), [960, 400, 240, 100]);
     assert.deepEqual(await groundAt(page, [[240, 100]]), ['desert']);
   },
@@ -130,15 +130,6 @@ pageTest('two elements work side by side, and one goes on without the other', as
 });
 
 pageTest('the picture returns after a lost context', async (page) => {
-  await page.evaluate(async () => {
-    const canvas = plugin.querySelector('canvas');
-    const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
-    control.loseContext();
-    await nextEvent('webglcontextlost', canvas);
-    globe.CameraState = view(22, 22, 1e6);
-    await nextFrames(3);
-    control.restoreContext();
-    await nextEvent('webglcontextrestored', canvas);
-  });
+  await page.evaluate(() => loseAndRestoreContext(() => (globe.CameraState = view(22, 22, 1e6))));
   assert.deepEqual(await groundAt(page, [[200, 150]]), ['desert']);
 });

@@ -84,17 +84,34 @@ pageTest(
       plugin.attachEvent('FireLoadCursor', (type) => log.push(`attached ${type}`));
       plugin.attachEvent('onFireLoadCursor', removed);
       plugin.removeEventListener('FireLoadCursor', removed);
+      plugin.addEventListener('FireLoadCursor', { handleEvent: () => log.push('once') }, { once: true });
       plugin.addEventListener('click', () => log.push('clicked'));
 
       plugin.FireLoadCursor(3);
+      plugin.FireLoadCursor(4);
       plugin.click();
       await nextFrames(1);
       return log;
     });
-    assert.deepEqual(heard, ['clicked', 'added 3', 'attached 3']);
-    assert.deepEqual(complaints.splice(0), ['from a listener']);
+    assert.deepEqual(heard, ['clicked', 'added 3', 'attached 3', 'once', 'added 4', 'attached 4']);
+    assert.deepEqual(complaints.splice(0), ['from a listener', 'from a listener']);
   },
 );
+
+pageTest('a listener that causes its own event does not keep the page from drawing', async (page) => {
+  const frameCame = await page.evaluate(async () => {
+    let drawn = false;
+    requestAnimationFrame(() => (drawn = true));
+    for (let calls = 0; calls < 200_000 && !drawn; calls++) {
+      await new Promise((resolve) => {
+        plugin.addEventListener('test', resolve, { once: true });
+        plugin.testEvent();
+      });
+    }
+    return drawn;
+  });
+  assert.ok(frameCame);
+});
 
 pageTest('after detach its objects throw, and the element can be attached again', async (page) => {
   const seen = await page.evaluate(async () => {

@@ -14,6 +14,9 @@ async function download(name) {
   const url = new URL(name, home);
   const response = await fetch(url).catch(() => null);
   if (!response?.ok) throw new Error(`Orvane cannot load ${url}${response ? ` (${response.status})` : ''}`);
+  // Some servers answer every unknown address with their front page.
+  if (response.headers.get('Content-Type')?.startsWith('text/html'))
+    throw new Error(`Orvane found a web page at ${url}`);
   return response;
 }
 
@@ -47,10 +50,12 @@ function instantiate(code) {
 }
 
 async function start() {
-  const [, pack] = await Promise.all([
-    download('orvane.wasm').then(compile).then(instantiate),
+  // Nothing is started until both are here, so that a failure leaves nothing running.
+  const [code, pack] = await Promise.all([
+    download('orvane.wasm').then(compile),
     download(PACK).then((response) => response.arrayBuffer()),
   ]);
+  await instantiate(code);
   reuseGlNames();
   await mountFileSystem({ [PACK]: new Uint8Array(pack) });
 }

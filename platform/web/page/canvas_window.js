@@ -22,11 +22,22 @@ const CURSORS = {
 const CANVAS_STYLE = `display: block; width: 100%; height: 100%; outline: none;
   contain: size; contain-intrinsic-size: 300px 150px`;
 
+// An <object> that shows its children is inline, and would ignore its width and height. Any rule of the page's own
+// outweighs this one.
+const ELEMENT_STYLE = new CSSStyleSheet();
+ELEMENT_STYLE.replaceSync(':where(object:not([hidden]):has(> canvas.orvane)) { display: inline-block }');
+
+function adoptElementStyle(element) {
+  for (const { adoptedStyleSheets: sheets } of [document, element.getRootNode()]) {
+    if (sheets && !sheets.includes(ELEMENT_STYLE)) sheets.push(ELEMENT_STYLE);
+  }
+}
+
 const windows = new Map();
 
 export class CanvasWindow {
   #id;
-  #canvas = Object.assign(document.createElement('canvas'), { tabIndex: 0 });
+  #canvas = Object.assign(document.createElement('canvas'), { className: 'orvane', tabIndex: 0 });
   #gl;
   #context;
   #timers = new Map();
@@ -42,8 +53,7 @@ export class CanvasWindow {
       enableExtensionsByDefault: false,
     });
 
-    // An <object> that shows its children is inline, and would ignore its width and height.
-    if (getComputedStyle(element).display === 'inline') element.style.display = 'inline-block';
+    adoptElementStyle(element);
     this.#canvas.style.cssText = CANVAS_STYLE;
     element.prepend(this.#canvas);
     this.size = this.#measure();

@@ -84,10 +84,10 @@ export const files = {
 
   list(folder) {
     const path = mounted(folder);
-    const names = attempt(
-      () => fs.readdir(path),
+    // Not readdir, which trips over a file named "hasOwnProperty".
+    return attempt(
+      () => (fs.isDir(fs.stat(path).mode) ? Object.keys(fs.lookupPath(path).node.contents).sort() : []),
       () => [],
     );
-    return names.filter((name) => name !== '.' && name !== '..').sort();
   },
 };

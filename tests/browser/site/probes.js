@@ -67,6 +67,17 @@ function pixelOf(longitude, latitude, height = 0) {
   return [X, Y];
 }
 
+async function loseAndRestoreContext(meanwhile) {
+  const canvas = plugin.querySelector('canvas');
+  const control = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+  control.loseContext();
+  await nextEvent('webglcontextlost', canvas);
+  meanwhile?.();
+  await nextFrames(3);
+  control.restoreContext();
+  await nextEvent('webglcontextrestored', canvas);
+}
+
 function messageOf(action) {
   try {
     action();
