@@ -101,7 +101,7 @@ pageTest(
     await page.evaluate(() => (globe.CameraState = view(22, 22, 2e6)));
     assert.deepEqual(await measure(), [800, 600, 200, 150]);
 
-    await page.evaluate(() => (plugin.hidden = true));
+    await page.evaluate(() => (plugin.hidden = second.hidden = true));
     assert.deepEqual((await measure()).slice(0, 2), [0, 0]);
     await page.evaluate(() => Object.assign(plugin, { hidden: false, width: 480, height: 200 }));
     assert.deepEqual(await measure(), [960, 400, 240, 100]);

@@ -145,8 +145,9 @@ pageTest(
   async (page) => {
     const failure = () => page.evaluate(() => Orvane.attach(first).catch((error) => error.message));
     for (const file of ['orvane.wasm', 'KyRResource.rrs']) {
-      await page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }), { times: 1 });
+      await page.route(`**/${file}`, (route) => route.fulfill({ status: 404 }));
       assert.match(await failure(), new RegExp(`^Orvane cannot load .*/${file} \\(404\\)$`));
+      await page.unroute(`**/${file}`);
     }
     await page.evaluate(() => (HTMLCanvasElement.prototype.getContext = () => null));
     assert.match(await failure(), /needs WebGL 2/);
