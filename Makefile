@@ -39,7 +39,7 @@ test: check-format native web examples
 	ctest --preset native
 	node --test --test-reporter=tap --test-concurrency=2 tests/browser/*.test.js
 
-bench: web
+bench: web examples
 	@tools/setup browser
 	node bench/run.js
 

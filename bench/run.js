@@ -4,7 +4,7 @@ import { launchBrowser } from '../tools/browser.js';
 import { serve } from '../tools/server.js';
 import * as benchmarks from './benchmarks.js';
 
-const site = await serve(['bench']);
+const site = await serve(['bench', 'build/examples']);
 const browser = await launchBrowser();
 const rows = [];
 for (const name of Object.keys(benchmarks)) {

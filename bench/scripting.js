@@ -1,4 +1,4 @@
-// Each export is given an attached plug-in, and answers its figures as { what, value, limit }.
+// What a script pays for each call.
 
 const pause = () => new Promise((resolve) => setTimeout(resolve, 20));
 

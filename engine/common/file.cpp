@@ -61,6 +61,7 @@ std::optional<std::string> KyFile::Read(const KyString& path) {
 bool KyFile::Write(const KyString& path, std::string_view bytes) {
   const KyString draft = path + ".part";
   std::error_code error;
+  fs::create_directories(fs::path(path.Bytes()).parent_path(), error);
   if (WriteInPlace(draft, bytes)) {
     fs::rename(draft.Bytes(), path.Bytes(), error);
     if (!error) {

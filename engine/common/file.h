@@ -21,7 +21,7 @@ class KyFile {
   static std::uint64_t GetVersion(const KyString& path);
 
   static std::optional<std::string> Read(const KyString& path);
-  // An existing file is replaced only once the new one is complete.
+  // Makes missing folders. An existing file is replaced only once the new one is complete.
   static bool Write(const KyString& path, std::string_view bytes);
 
   static inline KyString m_strAppDataPath;

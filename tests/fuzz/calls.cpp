@@ -1,6 +1,9 @@
 // Makes random calls with hostile values, with input and frames in between. It finds the names in the class
 // tables, so a new class is covered as soon as a script can reach it.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <random>
 
 #include "tests/fuzz/choices.h"
@@ -8,9 +11,29 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr size_t kMaxObjects = 48;
 constexpr size_t kChoiceBytes = 65536;
 constexpr int kMaxFrames = 20;
+constexpr int kMaxFillingDepth = 3;
+
+// Scripts name files, so each session works in an empty folder, with a copy of the files that Choices knows.
+class Scratch {
+ public:
+  Scratch() {
+    fs::copy(FUZZ_FILES, folder_);
+    fs::current_path(folder_);
+  }
+  ~Scratch() {
+    fs::current_path(before_);
+    fs::remove_all(folder_);
+  }
+
+ private:
+  fs::path before_ = fs::current_path();
+  fs::path folder_ = fs::temp_directory_path() / ("orvane_fuzz_" + std::to_string(getpid()));
+};
 
 class Session {
  public:
@@ -29,15 +52,17 @@ class Session {
         // The root and the scene stay.
         if (objects_.size() > 3) objects_.erase(objects_.begin() + 3 + choose_.Below(objects_.size() - 3));
         return;
+      case 3:
+        if (choose_.OneIn(4)) ErrorOf([&] { ShowFeature(); });
+        return;
       default:
-        ErrorOf([&] { UseMember(); });
+        // The newest object most often, so that objects get filled in before they are handed on.
+        ErrorOf([&] { UseMember(Script(choose_.OneIn(3) ? objects_.back() : choose_.Among(objects_))); });
     }
   }
 
  private:
-  void UseMember() {
-    // The newest object most often, so that objects get filled in before they are handed on.
-    const Script object = choose_.OneIn(3) ? objects_.back() : choose_.Among(objects_);
+  void UseMember(const Script& object) {
     const bool method = choose_.ConsumeBool();
     std::vector<const FB::ClassTable::Members::value_type*> members;
     for (const FB::ClassTable* table = &object.Object().GetClass(); table; table = table->GetBase()) {
@@ -85,12 +110,33 @@ class Session {
     return factories.empty() ? kNull : Keep(Filled(page_.Root().Call(choose_.Among(factories))));
   }
 
+  // Uses a new object for a while, so that what is handed on has something in it.
   Script Filled(const Script& object) {
-    for (const auto& [name, member] : object.Object().GetClass().GetOwnProperties()) {
-      if (member.function.result.kind == FB::ScriptType::kDouble)
-        object.Set(std::string(name), choose_.Number());
-    }
+    if (fillingDepth_ == kMaxFillingDepth) return object;
+    ++fillingDepth_;
+    for (size_t uses = choose_.Below(24); uses > 0; --uses) ErrorOf([&] { UseMember(object); });
+    --fillingDepth_;
     return object;
+  }
+
+  // By chance alone, few features would get both a shape and a style, and be looked at.
+  void ShowFeature() {
+    const auto typeOf = [](const Script& object, const char* name) {
+      return object.Object().GetClass().FindProperty(name)->function.result;
+    };
+    const Script feature = page_.Create("Feature");
+    Page::Places places(1 + choose_.Below(6));
+    for (auto& place : places) place = {choose_.Number(), choose_.Number(), choose_.Number()};
+    const char* const kShapes[] = {"GeoPolyline3D", "GeoPolygon3D", "GeoWater"};
+    const Script geometry = choose_.ConsumeBool() ? Filled(page_.Shape(choose_.Among(kShapes), {places}))
+                                                  : ObjectOf(typeOf(feature, "Geometry").table());
+    for (const char* part : {"Style", "ExtrudeStyle"}) {
+      if (choose_.ConsumeBool()) geometry.Set(part, ObjectOf(typeOf(geometry, part).table()));
+    }
+    feature.Set("Geometry", geometry);
+    if (choose_.OneIn(3)) feature.Set("Label", ObjectOf(typeOf(feature, "Label").table()));
+    Keep(page_.Globe()["MemoryLayer"].Call("AddFeature", feature));
+    page_.Globe().Call("JumpToFeature", feature, choose_.Number());
   }
 
   Script Keep(const Script& value) {
@@ -134,6 +180,7 @@ class Session {
   Page page_{Page::Start::kAttached, {250, 250, 0.25}};
   std::vector<Script> objects_;
   int frames_ = 0;
+  int fillingDepth_ = 0;
 };
 
 }  // namespace
@@ -146,6 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   std::generate(bytes.begin(), bytes.end(), std::independent_bits_engine<std::mt19937, 8, unsigned>(seed));
   bytes.insert(bytes.end(), data, data + size);
 
+  const Scratch scratch;
   Choices choices(bytes.data(), bytes.size());
   Session session(choices);
   while (choices.remaining_bytes() > 0) session.Step();

@@ -46,6 +46,7 @@ class Choices : public FuzzedDataProvider {
                                            {"a\0b", 3},
                                            "%s%n",
                                            std::string(5000, 'W')};
-    return Among(kHostile);
+    static const std::string kFiles[] = {"image.png", "model.glb", "layer.geojson"};
+    return OneIn(3) ? Among(kFiles) : Among(kHostile);
   }
 };

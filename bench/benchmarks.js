@@ -1,0 +1,4 @@
+// Each export is given an attached plug-in, and answers its figures as { what, value, limit }.
+
+export * from './features.js';
+export * from './scripting.js';
