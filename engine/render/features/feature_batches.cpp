@@ -63,11 +63,12 @@ void KyFeatureBatches::Prepare(KyRenderArgs& args, const KyObjectRanges& ranges)
     if (region.changed || !region.batch.IsValid()) Rebuild(region, args);
     if (region.batch.IsSeenIn(view)) inView_.push_back(&region.batch);
   }
-  animated_ = std::any_of(inView_.begin(), inView_.end(), std::mem_fn(&KyBatch::IsAnimated));
 }
 
 void KyFeatureBatches::Draw(KyPass pass, KyRenderArgs& args, float opacity) {
   for (KyBatch* batch : inView_) batch->Draw(pass, args, opacity);
+  // Only now, since what moves may depend on the view that was drawn.
+  animated_ = std::any_of(inView_.begin(), inView_.end(), std::mem_fn(&KyBatch::IsAnimated));
 }
 
 void KyFeatureBatches::Place(KyFeature& feature) {

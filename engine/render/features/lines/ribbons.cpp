@@ -1,0 +1,35 @@
+#include "engine/render/features/lines/ribbons.h"
+
+namespace KyC {
+namespace {
+
+// How far below the eye the plane of its horizon lies.
+double HorizonDrop(const KyView& view) {
+  const double reach = kEarthRadius + std::abs(view.EyeHeight());
+  return reach - kEarthRadius * kEarthRadius / reach;
+}
+
+}  // namespace
+
+KyProgram& KyRibbonStage::Use(KyRenderArgs& args, const KyShaderSource& shaders, float opacity) const {
+  const KyView& view = args.GetFrame().view;
+  const KyDrawState& state = depthTest && !onGround ? KyDrawState::kTranslucent : KyDrawState::kOverlay;
+  return UseWorldShader(args, shaders, state, opacity)
+      .Set("horizonDrop", onGround ? HorizonDrop(view) : std::numeric_limits<float>::max())
+      .Set("focusScale", args.GetCamera().GetCameraState().distance / view.focalLength)
+      .Set("pixelRatio", args.GetRenderDevice().GetPixelRatio());
+}
+
+KyRibbonEnd::KyRibbonEnd(const KyTrack& track, size_t index, double pieceStart)
+    : position(track[index]), start(static_cast<float>(pieceStart)) {
+  const size_t last = track.size() - 1;
+  if (index > 0 || IsLoop(track)) arriving = track[index] - track[(index > 0 ? index : last) - 1];
+  if (index < last || IsLoop(track)) leaving = track[index < last ? index + 1 : 1] - track[index];
+}
+
+std::uint8_t ToByte(KyELineType type) {
+  const bool named = type >= KyELineType::kSolid && type <= KyELineType::kDashDotDot;
+  return static_cast<std::uint8_t>(named ? type : KyELineType::kSolid);
+}
+
+}  // namespace KyC

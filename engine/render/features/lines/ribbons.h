@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "engine/feature/styles/line_type.h"
+#include "engine/render/features/lines/track.h"
+#include "engine/render/features/world_shader.h"
+
+namespace KyC {
+
+// Where in a frame a ribbon is drawn.
+struct KyRibbonStage {
+  bool onGround;
+  bool depthTest;
+
+  KyPass Pass() const { return onGround && depthTest ? KyPass::kGroundLines : KyPass::kTranslucent; }
+  // Sets the uniforms of shaders/ribbon_fragment.glsl too.
+  KyProgram& Use(KyRenderArgs& args, const KyShaderSource& shaders, float opacity) const;
+
+  bool operator==(const KyRibbonStage&) const = default;
+};
+
+// One end of a piece of a track, as shaders/ribbon.glsl reads it.
+struct KyRibbonEnd {
+  KyRibbonEnd(const KyTrack& track, size_t index, double pieceStart);
+
+  KySplitPosition position;
+  glm::vec3 arriving{0};
+  glm::vec3 leaving{0};
+  float start;  // metres along the track to the piece
+  static constexpr KyAttribute kAttributes[] = {{3}, {3}, {3}, {3}, {1}};
+};
+
+// For shaders/dashes.glsl, which knows only the named types.
+std::uint8_t ToByte(KyELineType type);
+
+// Tracks as bands that face the eye, with a quad for each piece. `Look` is the rest of a vertex: what the
+// shaders need to paint on the band.
+template <class Look>
+class KyRibbons : public KyDrawable {
+ public:
+  void Add(const KyTrack& track, const Look& look, KyRibbonStage stage) {
+    std::vector<Vertex>& vertices = std::find_if(groups_.begin(), groups_.end(), [&](const Group& group) {
+                                      return group.stage == stage;
+                                    })->vertices;
+    double start = 0;
+    for (size_t i = 1; i < track.size(); ++i) {
+      for (const size_t end : {i - 1, i}) vertices.insert(vertices.end(), 2, {{track, end, start}, look});
+      start += glm::distance(track[i - 1], track[i]);
+    }
+  }
+
+  void Upload(KyGlContext& context) override {
+    for (Group& group : groups_) {
+      const std::vector<Vertex> vertices = std::exchange(group.vertices, {});
+      if (vertices.empty()) continue;
+      std::vector<std::uint32_t> indices(vertices.size() / 4 * 6);
+      constexpr std::uint32_t kQuad[] = {0, 1, 2, 1, 3, 2};
+      for (std::uint32_t i = 0; i < indices.size(); ++i) indices[i] = i / 6 * 4 + kQuad[i % 6];
+      group.mesh = KyMesh(context, KyMesh::Primitive::kTriangles, vertices, indices);
+    }
+  }
+
+  void Draw(KyPass pass, KyRenderArgs& args, float opacity) override {
+    for (const Group& group : groups_) {
+      if (!group.mesh.IsValid() || group.stage.Pass() != pass) continue;
+      UseShaders(group.stage, args, opacity);
+      group.mesh.Draw();
+    }
+  }
+
+ private:
+  virtual void UseShaders(KyRibbonStage stage, KyRenderArgs& args, float opacity) = 0;
+
+  struct Vertex {
+    KyRibbonEnd end;
+    Look look;
+    static constexpr auto kAttributes = [] {
+      std::array<KyAttribute, std::size(KyRibbonEnd::kAttributes) + std::size(Look::kAttributes)> all{};
+      auto next = all.begin();
+      for (const KyAttribute& attribute : KyRibbonEnd::kAttributes) *next++ = attribute;
+      for (const KyAttribute& attribute : Look::kAttributes) *next++ = attribute;
+      return all;
+    }();
+  };
+
+  struct Group {
+    KyRibbonStage stage;
+    std::vector<Vertex> vertices{};
+    KyMesh mesh{};
+  };
+
+  // Those without the depth test come last, to cover the others.
+  std::array<Group, 4> groups_{{{{true, true}}, {{false, true}}, {{true, false}}, {{false, false}}}};
+};
+
+}  // namespace KyC

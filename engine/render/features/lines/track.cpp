@@ -1,0 +1,52 @@
+#include "engine/render/features/lines/track.h"
+
+#include "platform/saturate.h"
+
+namespace KyC {
+namespace {
+
+constexpr double kShortestPiece = 1e-4;
+
+// A piece may sag by the largest of these. The last bounds the number of pieces: about 300 round the earth.
+constexpr double kSagInMetres = 0.02;
+constexpr double kSagPerHeight = 1e-3;
+constexpr double kSagPerPathLength = 5e-6;
+
+int CountPieces(const KyVec3d& from, const KyVec3d& to, double pathLength) {
+  const auto [lower, higher] = std::minmax({glm::length(from), glm::length(to)});
+  const double sag = std::max(
+      {kSagInMetres, std::abs(lower - kEarthRadius) * kSagPerHeight, pathLength * kSagPerPathLength});
+  const double widestAngle = std::sqrt(8 * sag / higher);
+  return Platform::Saturate<int>(std::ceil(KyMath::AngleBetween(from, to) / widestAngle));
+}
+
+}  // namespace
+
+KyTrack TraceTrack(const KyPaint& paint, const KyPath& path, bool closed) {
+  if (path.empty()) return {};
+  KyTrack corners;
+  corners.reserve(path.size() + 1);
+  for (const KyPoint3d& place : path) corners.push_back(paint.ToWorld(place));
+  if (closed) corners.push_back(corners.front());
+  double length = 0;
+  for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+
+  KyTrack track;
+  track.reserve(corners.size());
+  track.push_back(corners.front());
+  for (size_t i = 1; i < corners.size(); ++i) {
+    const int pieces = CountPieces(corners[i - 1], corners[i], length);
+    for (int piece = 1; piece < pieces; ++piece) {
+      const double share = static_cast<double>(piece) / pieces;
+      ExtendTrack(track, paint.ToWorld(KyMath::PlaceBetween(path[i - 1], path[i % path.size()], share)));
+    }
+    ExtendTrack(track, corners[i]);
+  }
+  return track;
+}
+
+void ExtendTrack(KyTrack& track, const KyVec3d& point) {
+  if (track.empty() || glm::distance(track.back(), point) >= kShortestPiece) track.push_back(point);
+}
+
+}  // namespace KyC
