@@ -26,6 +26,12 @@ void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   };
   set(window, &KyC::Ky3DWindow::SetLoadCursorFunc, &LoadCursor);
 
+  KyC::KyLayers& layers = *window.GetGlobe3DScene()->GetLayers();
+  set(layers, &KyC::KyLayers::SetAfterLayerAddFunc, &Fire<kAfterLayerAdd, KyC::KyLayer*>);
+  set(layers, &KyC::KyLayers::SetAfterLayerMoveFunc, &Fire<kAfterLayerMove, KyC::KyLayer*, int, int>);
+  set(layers, &KyC::KyLayers::SetAfterLayerRemoveFunc, &Fire<kAfterLayerRemove>);
+  set(layers, &KyC::KyLayers::SetBeforeLayerRemoveFunc, &Fire<kBeforeLayerRemove, int>);
+
   KyC::KyCamera& camera = *window.GetViewport(0)->GetCamera();
   set(camera, &KyC::KyCamera::SetFlyOverFunc, &Fire<kFlyOver, int, int>);
   set(camera, &KyC::KyCamera::SetCameraBeginMoveFunc, &Fire<kCameraBeginMove>);

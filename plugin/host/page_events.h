@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/names.h"
+#include "plugin/scene/layer.h"
 
 // The events that the root object fires to the page, with the types of their values.
 namespace PageEvents {
@@ -22,17 +23,24 @@ inline constexpr EventOf<> kCameraBeginMove{"onFireCameraBeginMove"};
 inline constexpr EventOf<> kCameraBeginStop{"onFireCameraBeginStop"};
 inline constexpr EventOf<> kBeforeSceneRender{"onFireBeforeSceneRender"};
 
-inline constexpr const FB::Event* kAll[] = {
-    &kTest,
-    &kEcho,
-    &kLoadCursor,
-    &kSceneMouseMove,
-    &kSceneMouseDbClick,
-    &kSceneMouseWheel,
-    &kFlyOver,
-    &kCameraBeginMove,
-    &kCameraBeginStop,
-    &kBeforeSceneRender,
-};
+inline constexpr EventOf<KyC::KyLayer*> kAfterLayerAdd{"onFireAfterLayerAdd"};
+inline constexpr EventOf<KyC::KyLayer*, int, int> kAfterLayerMove{"onFireAfterLayerMove"};
+inline constexpr EventOf<int> kBeforeLayerRemove{"onFireBeforeLayerRemove"};
+inline constexpr EventOf<> kAfterLayerRemove{"onFireAfterLayerRemove"};
+
+inline constexpr const FB::Event* kAll[] = {&kTest,
+                                            &kEcho,
+                                            &kLoadCursor,
+                                            &kSceneMouseMove,
+                                            &kSceneMouseDbClick,
+                                            &kSceneMouseWheel,
+                                            &kFlyOver,
+                                            &kCameraBeginMove,
+                                            &kCameraBeginStop,
+                                            &kBeforeSceneRender,
+                                            &kAfterLayerAdd,
+                                            &kAfterLayerMove,
+                                            &kBeforeLayerRemove,
+                                            &kAfterLayerRemove};
 
 }  // namespace PageEvents

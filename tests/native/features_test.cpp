@@ -166,6 +166,18 @@ TEST_F(Features, LayersAreOrderedFoundAndRemoved) {
   EXPECT_EQ(layers.Call("Add1", folder + "missing.geojson"), kNull);
 }
 
+TEST_F(Features, ThePageHearsOfLayersThatComeMoveAndGo) {
+  const Script a = OpenLayer("a");
+  OpenLayer("b");
+  EXPECT_EQ(TakeEvents("onFireAfterLayerAdd").at(1).at(0)["Caption"], "b");
+  layers.Call("MoveDown", 0);
+  const Values moved = TakeEvents("onFireAfterLayerMove").at(0);
+  EXPECT_EQ((Values{moved[0].Call("IsSameRef", a), moved[1], moved[2]}), (Values{true, 0, 1}));
+  layers.Call("RemoveAll");
+  EXPECT_EQ(TakeEvents("onFireBeforeLayerRemove"), (Events{{1}, {0}}));
+  EXPECT_EQ(TakeEvents("onFireAfterLayerRemove"), Events(2));
+}
+
 TEST_F(Features, Add3CopiesALayerOfAnotherSceneAndNoOther) {
   Page other;
   const Script theirs = OpenLayer("theirs", other.Globe()).Set("Opaque", 50);

@@ -22,8 +22,10 @@ int KyLayers::GetLayerIndexByID(int id) const {
 
 bool KyLayers::RemoveLayer(int index) {
   if (!Has(index)) return false;
+  beforeRemove_(index);
   layers_.erase(layers_.begin() + index);
   Changed();
+  afterRemove_();
   return true;
 }
 
@@ -42,6 +44,7 @@ void KyLayers::MoveTo(int from, int to) {
   layers_.erase(layers_.begin() + from);
   layers_.insert(layers_.begin() + to, std::move(moved));
   Changed();
+  afterMove_(GetLayer(to), from, to);
 }
 
 KyFeatureArray KyLayers::FindFeaturesInPolygon(const KyGeoPolygon3D& polygon, bool whollyInside) {
@@ -78,6 +81,7 @@ KyLayer* KyLayers::Adopt(std::unique_ptr<KyLayer> layer) {
   layer->SetOwner(this);
   layers_.push_back(std::move(layer));
   Changed();
+  afterAdd_(layers_.back().get());
   return layers_.back().get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/common/callback.h"
 #include "engine/render/layers/feature_layer.h"
 
 namespace KyC {
@@ -43,6 +44,21 @@ class KyLayers : public KyTracked {
   // In the memory layer too.
   KyFeatureArray FindFeaturesInPolygon(const KyGeoPolygon3D& polygon, bool whollyInside);
 
+  void SetAfterLayerAddFunc(KyCallback<KyLayer*>::Function function, std::int64_t user) {
+    afterAdd_.Set(function, user);
+  }
+  // The layer, the index that it had, and the index that it has.
+  void SetAfterLayerMoveFunc(KyCallback<KyLayer*, int, int>::Function function, std::int64_t user) {
+    afterMove_.Set(function, user);
+  }
+  // The layer's index.
+  void SetBeforeLayerRemoveFunc(KyCallback<int>::Function function, std::int64_t user) {
+    beforeRemove_.Set(function, user);
+  }
+  void SetAfterLayerRemoveFunc(KyCallback<>::Function function, std::int64_t user) {
+    afterRemove_.Set(function, user);
+  }
+
   void Update(double seconds);
   // The layers that this frame shows, from the bottom up and ready to draw.
   std::vector<KyLayer*> Prepare(KyRenderArgs& args);
@@ -56,6 +72,10 @@ class KyLayers : public KyTracked {
   std::vector<std::unique_ptr<KyLayer>> layers_;
   KyMemoryLayer memoryLayer_;
   KyHandle<KyLayer> destination_;
+  KyCallback<KyLayer*> afterAdd_;
+  KyCallback<KyLayer*, int, int> afterMove_;
+  KyCallback<int> beforeRemove_;
+  KyCallback<> afterRemove_;
 };
 
 }  // namespace KyC
