@@ -61,6 +61,8 @@ class KyRenderDevice : public KyTracked {
   void SetDigBottomTextureParam(KyTextureParam param) { digBottom_ = std::move(param); }
 
   KyTexture& GetSceneBkTexture() { return sceneBk_; }
+  KyTexture& GetWaterDuDvTexture() { return waterDuDv_; }
+  KyTexture& GetWaterNormalTexture() { return waterNormal_; }
 
  private:
   // What is lost with the GL context.

@@ -7,6 +7,10 @@ namespace KyC {
 // A polygon with waves, which move from the start.
 class KyGeoWater : public KyKind<KyGeoWater, KyGeoPolygon3D, KyGeometry::Type::kWater> {
  public:
+  // Any other light type is lit and glitters.
+  static constexpr int kMatte = 1;
+  static constexpr int kUnlit = 2;
+
   KyGeoWater() { Play(); }
 
   float GetWaveSpeedX() const { return waveSpeedX_; }

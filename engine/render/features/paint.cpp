@@ -73,8 +73,9 @@ void PaintGeometry(KyBatch& batch, KyRenderArgs& args, const KyFeature& feature,
   const bool tinted = feature.IsHighlight() && !highlight && !feature.GetGeometry()->GetHighlightStyle();
   const KyPaint paint{batch, args, feature, geometry, own ? own : inherited, tinted};
 
-  PaintShape(paint);
-  if (geometry.GetExtrudeStyle()) PaintExtrusion(paint, *geometry.GetExtrudeStyle());
+  const KyExtrudeStyle* extrusion = geometry.GetExtrudeStyle();
+  if (!extrusion || extrusion->IsHeadPartVisible()) PaintShape(paint);
+  if (extrusion) PaintExtrusion(paint, *extrusion);
   if (geometry.GetLabel()) PaintLabel(paint, *geometry.GetLabel());
 }
 

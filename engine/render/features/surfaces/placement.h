@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/features/paint.h"
+
+namespace KyC {
+
+// What decides when in a frame a sheet is drawn, and how it meets what is there.
+struct KyPlacement {
+  // `opaque` says whether all of the sheet is.
+  KyPlacement(const KyPaint& paint, bool opaque);
+
+  // Nothing if it is not drawn in that pass.
+  std::optional<KyDrawState> StateIn(KyPass pass, float opacity) const;
+
+  bool operator==(const KyPlacement&) const = default;
+
+ private:
+  bool onGround_;
+  bool depthTest_;
+  bool hidesOthers_;
+};
+
+}  // namespace KyC
