@@ -59,13 +59,17 @@ T BlendFields(const T& from, const T& to, double share) {
   return blended;
 }
 
+// Leaves out what is at its default, so load into a new object.
 template <class T>
 void SaveFields(const T& object, KyStream& stream) {
+  const T defaults{};
   T::Fields([&]<class Field, class Of>(const char* name, Field Of::*field, auto...) {
-    if constexpr (std::is_enum_v<Field>) {
+    if constexpr (kIsPart<Field>) {
+      (object.*field).Save(stream, name, defaults.*field);
+    } else if (object.*field == defaults.*field) {
+      return;
+    } else if constexpr (std::is_enum_v<Field>) {
       stream.Write(name, static_cast<int>(object.*field));
-    } else if constexpr (kIsPart<Field>) {
-      (object.*field).Save(stream, name);
     } else {
       stream.Write(name, object.*field);
     }

@@ -38,20 +38,21 @@ class KyPart {
   T* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
 
-  void Save(KyStream& owner, const char* name) const {
-    if (!object_) return owner.WriteNull(name);
-    KyStream stream = owner.WriteObject(name);
-    if constexpr (HasKinds()) stream.Write("kind", static_cast<int>(object_->GetType()));
-    object_->Save(stream);
+  void Save(KyStream& owner, const char* name, const KyPart& byDefault) const {
+    if (object_) {
+      owner.WriteObject(name, GetSaver(), byDefault ? byDefault.GetSaver() : nullptr);
+    } else if (byDefault) {
+      owner.WriteNull(name);
+    }
   }
 
-  // A kind that is unknown, or does not belong here, loads as no part.
+  // A kind that is unknown, or does not belong here, loads as no part. Without one, the kind stays.
   void Load(const KyStream& owner, const char* name) {
     if (owner.IsNull(name)) object_.reset();
     const std::optional<KyStream> stream = owner.ReadObject(name);
     if (!stream) return;
     if constexpr (HasKinds()) {
-      int kind = 0;
+      int kind = object_ ? static_cast<int>(object_->GetType()) : 0;
       stream->Read("kind", kind);
       *this = Narrow(T::Create(static_cast<typename T::Type>(kind)));
     } else {
@@ -63,6 +64,13 @@ class KyPart {
  private:
   static constexpr bool HasKinds() {
     return requires { typename T::Family; };
+  }
+
+  KyStream::Saver GetSaver() const {
+    return [this](KyStream& stream) {
+      if constexpr (HasKinds()) stream.Write("kind", static_cast<int>(object_->GetType()));
+      object_->Save(stream);
+    };
   }
 
   template <class Pointer>

@@ -2,53 +2,88 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "platform/saturate.h"
 
 namespace KyC {
 namespace {
 
-using nlohmann::json;
+// JSON has no infinities.
+template <class Real>
+Real Finite(double value) {
+  constexpr double kLargest = std::numeric_limits<Real>::max();
+  return static_cast<Real>(std::clamp(value, -kLargest, kLargest));
+}
 
 template <class T>
-json Encode(const T& value) {
+KyJson Encode(const T& value) {
   return value;
 }
-json Encode(const KyString& text) { return text.Bytes(); }
-json Encode(const KyPoint2i& pixel) { return {pixel.x, pixel.y}; }
-json Encode(const KyPoint3d& point) { return {point.x, point.y, point.z}; }
-json Encode(const KyColor3& color) { return {color.red, color.green, color.blue, color.alpha}; }
+KyJson Encode(double value) { return Finite<double>(value); }
+// As 0.6 rather than 0.6000000238418579.
+KyJson Encode(float value) {
+  const double rounded = std::round(static_cast<double>(value) * 1e6) / 1e6;
+  return Finite<float>(rounded) == value ? rounded : Finite<float>(value);
+}
+KyJson Encode(const KyString& text) { return text.Bytes(); }
+KyJson Encode(const KyPoint2i& pixel) { return {pixel.x, pixel.y}; }
+KyJson Encode(const KyPoint3d& point) { return {Encode(point.x), Encode(point.y), Encode(point.z)}; }
+
+// As ARGB text where that loses nothing.
+KyJson Encode(const KyColor3& color) {
+  const auto byte = [](float share) {
+    return Platform::Saturate<std::uint8_t>(share * KyColor3::kScriptScale + 0.5);
+  };
+  char text[sizeof "#AARRGGBB"];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(color.alpha), byte(color.red), byte(color.green),
+                byte(color.blue));
+  KyColor3 reread;
+  reread.FromARGBString(text);
+  if (reread == color) return text;
+  return {Encode(color.red), Encode(color.green), Encode(color.blue), Encode(color.alpha)};
+}
 
 template <class Number>
-void Decode(const json& node, Number& value) {
+void Decode(const KyJson& node, Number& value) {
   if (!node.is_number()) return;
   if constexpr (std::is_integral_v<Number>) {
     value = Platform::Saturate<Number>(node.get<double>());
   } else {
-    value = node.get<Number>();
+    value = Finite<Number>(node.get<double>());
   }
 }
 
 template <class... Numbers>
-void DecodeRow(const json& node, Numbers&... values) {
+void DecodeRow(const KyJson& node, Numbers&... values) {
   size_t next = 0;
   if (node.is_array() && node.size() == sizeof...(values)) (Decode(node[next++], values), ...);
 }
 
-void Decode(const json& node, bool& value) {
+void Decode(const KyJson& node, bool& value) {
   if (node.is_boolean()) value = node.get<bool>();
 }
-void Decode(const json& node, KyString& text) {
+void Decode(const KyJson& node, KyString& text) {
   if (node.is_string()) text = node.get_ref<const std::string&>();
 }
-void Decode(const json& node, std::vector<double>& numbers) {
+void Decode(const KyJson& node, std::vector<double>& numbers) {
   if (!node.is_array()) return;
   numbers.assign(node.size(), 0);
   for (size_t i = 0; i < numbers.size(); ++i) Decode(node[i], numbers[i]);
 }
-void Decode(const json& node, KyPoint2i& pixel) { DecodeRow(node, pixel.x, pixel.y); }
-void Decode(const json& node, KyPoint3d& point) { DecodeRow(node, point.x, point.y, point.z); }
-void Decode(const json& node, KyColor3& color) {
+void Decode(const KyJson& node, KyPoint2i& pixel) { DecodeRow(node, pixel.x, pixel.y); }
+void Decode(const KyJson& node, KyPoint3d& point) { DecodeRow(node, point.x, point.y, point.z); }
+void Decode(const KyJson& node, KyColor3& color) {
+  if (node.is_string()) color.FromARGBString(node.get_ref<const std::string&>());
   DecodeRow(node, color.red, color.green, color.blue, color.alpha);
+}
+
+KyJson MakeObject(const KyStream::Saver& save) {
+  KyJson object = KyJson::object();
+  KyStream stream(object);
+  save(stream);
+  return object;
 }
 
 }  // namespace
@@ -64,7 +99,10 @@ void KyStream::Read(const char* name, T& value) const {
   if (found != object_.end()) Decode(*found, value);
 }
 
-KyStream KyStream::WriteObject(const char* name) { return KyStream(object_[name] = json::object()); }
+void KyStream::WriteObject(const char* name, const Saver& save, const Saver& saveDefault) {
+  KyJson saved = MakeObject(save);
+  if (!saveDefault || saved != MakeObject(saveDefault)) object_[name] = std::move(saved);
+}
 
 void KyStream::WriteNull(const char* name) { object_[name] = nullptr; }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,11 +13,14 @@
 
 namespace KyC {
 
+// Objects keep their members in order, and find one by going through them all.
+using KyJson = nlohmann::ordered_json;
+
 // Named values in one JSON object. Reading a value that is missing or of another kind leaves the target as it
 // was, so files from other versions load as far as they make sense.
 class KyStream {
  public:
-  explicit KyStream(nlohmann::json& object) : object_(object) {}
+  explicit KyStream(KyJson& object) : object_(object) {}
 
   // For the types that stream.cpp lists.
   template <class T>
@@ -25,13 +29,15 @@ class KyStream {
   void Read(const char* name, T& value) const;
 
   // Nested objects. A null stands for a part that was removed.
-  KyStream WriteObject(const char* name);
+  using Saver = std::function<void(KyStream&)>;
+  // Writes nothing if `saveDefault` is given and makes the same object.
+  void WriteObject(const char* name, const Saver& save, const Saver& saveDefault);
   void WriteNull(const char* name);
   std::optional<KyStream> ReadObject(const char* name) const;
   bool IsNull(const char* name) const;
 
  private:
-  nlohmann::json& object_;
+  KyJson& object_;
 };
 
 }  // namespace KyC

@@ -58,6 +58,10 @@ class KyFeature : public KyCounted {
   // Nothing unless that field holds a number, or a text that is one.
   std::optional<double> GetFieldNumber(const KyString& name) const;
 
+  // What its file said of it beyond all the above. Only that file's writer understands it.
+  const KyJsonText& GetRemainder() const { return remainder_; }
+  void SetRemainder(KyJsonText remainder) { remainder_ = std::move(remainder); }
+
  protected:
   KyFeature(const KyFeature&) = default;
 
@@ -80,6 +84,7 @@ class KyFeature : public KyCounted {
   bool deleted_ = false;
   KyPart<KyGeometry> geometry_;
   std::vector<KyField> fields_;
+  KyJsonText remainder_;
 };
 
 }  // namespace KyC

@@ -5,9 +5,6 @@
 namespace KyC {
 namespace {
 
-// Scripts see 32 bits of an id. A larger wish would also let a file use up the ids above it.
-constexpr std::int64_t kMaxWishedId = 1'000'000'000;
-
 bool Matches(const KyString& text, const KyString& sought, bool exactly) {
   return exactly ? text == sought : text.Bytes().find(sought.Bytes()) != std::string::npos;
 }

@@ -19,6 +19,9 @@ class KyFeatureObserver : public KyTracked {
 // The features of one layer: a tree, with an id for each.
 class KyFeatureStore : public KyTracked {
  public:
+  // Scripts see 32 bits of an id. A larger wish would also let a file use up the ids above it.
+  static constexpr std::int64_t kMaxWishedId = 1'000'000'000;
+
   KyFeatureStore() { top_.SetOwner(this); }
   KyFeatureStore(const KyFeatureStore&) = delete;
 
@@ -47,6 +50,10 @@ class KyFeatureStore : public KyTracked {
 
   KyRect2d GetBounds() const;
 
+  // What its file said beside the features. Only that file's writer understands it.
+  const KyJsonText& GetRemainder() const { return remainder_; }
+  void SetRemainder(KyJsonText remainder) { remainder_ = std::move(remainder); }
+
  protected:
   void OnPartChanged(KyTracked& part) override;
 
@@ -62,6 +69,7 @@ class KyFeatureStore : public KyTracked {
   std::unordered_map<std::int64_t, KyFeature*> byId_;
   std::int64_t lastId_ = 0;
   KyHandle<KyFeatureObserver> observer_;
+  KyJsonText remainder_;
 };
 
 }  // namespace KyC

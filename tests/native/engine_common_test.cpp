@@ -31,7 +31,7 @@ TEST(Fields, OneListSavesLoadsAndBlends) {
   KyCameraState from;
   from.SetTarget({170, 10, 100}, AltitudeMode::kAboveGround);
   from.heading = 350;
-  nlohmann::json saved;
+  KyJson saved;
   KyStream stream(saved);
   from.Save(stream);
 

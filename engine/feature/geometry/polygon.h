@@ -7,6 +7,13 @@ namespace KyC {
 class KyGeoPolyline3D;
 class KyGeoWater;
 
+inline bool IsClosed(const KyPath& path) { return path.size() > 1 && path.front() == path.back(); }
+inline bool CanBeRing(const KyPath& path) { return path.size() >= (IsClosed(path) ? 4 : 3); }
+inline KyPath Closed(KyPath path) {
+  if (!path.empty() && !IsClosed(path)) path.push_back(path.front());
+  return path;
+}
+
 // An outer ring and the holes in it, as indexes of a polygon's parts.
 struct KyPolygonPiece {
   size_t outer;
@@ -14,10 +21,11 @@ struct KyPolygonPiece {
 };
 
 // Each part is a ring, closed or not, in either direction, round the smaller of the two areas that it bounds.
-// A part inside an earlier outer ring is a hole in it; any other is a further outer ring.
+// A part inside an earlier outer ring is a hole in it; any other, also one inside a hole, is a further outer
+// ring.
 class KyGeoPolygon3D : public KyKind<KyGeoPolygon3D, KyPartedGeometry, KyGeometry::Type::kPolygon> {
  public:
-  // Parts of fewer than three places are in no piece.
+  // Parts that cannot be rings are in no piece.
   std::vector<KyPolygonPiece> GetPieces() const;
 
   // Whether `geometry` lies wholly inside this polygon, or else merely touches it. Heights do not count.

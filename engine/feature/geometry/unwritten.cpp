@@ -13,15 +13,5 @@ KyRef<KyGeoPolyline3D> KyGeoPolyline3D::GetSegment(double, double, int, double, 
 KyRef<KyGeoPolygon3D> KyGeoPolyline3D::CreateBuffer(double, bool, double, bool, bool) const {
   return nullptr;
 }
-std::vector<KyPolygonPiece> KyGeoPolygon3D::GetPieces() const {
-  if (GetParts().empty() || GetParts()[0].size() < 3) return {};
-  KyPolygonPiece piece{0, {}};
-  for (size_t i = 1; i < GetParts().size(); ++i) {
-    if (GetParts()[i].size() >= 3) piece.holes.push_back(i);
-  }
-  return {piece};
-}
 bool KyGeoPolygon3D::Finds(const KyGeometry&, bool) const { return false; }
-bool KyGeoPolygon3D::ConvertToGeoWater(KyGeoWater&) const { return false; }
-bool KyGeoPolygon3D::ConvertToGeoPolyline3D(KyGeoPolyline3D&) const { return false; }
 }  // namespace KyC

@@ -23,6 +23,7 @@ std::unique_ptr<KyLayer> KyFeatureLayer::Clone() const {
   auto copy = std::make_unique<KyFeatureLayer>(GetName());
   copy->CopySettingsFrom(*this);
   copy->features_.AddFeatures(features_.GetAllFeatures());
+  copy->features_.SetRemainder(features_.GetRemainder());
   return copy;
 }
 
