@@ -7,6 +7,11 @@ export const SCENES = [
       'Drag to spin, turn the wheel to zoom, and drag with the right button to tilt. The arrow keys pan.',
   },
   {
+    id: 'markers',
+    title: 'Markers and labels',
+    about: 'Icons and names make way for each other. Zoom out and in to see them go and come.',
+  },
+  {
     id: 'flights',
     title: 'Flights',
     about: 'A flight carries an id, and tells the page whether it arrived. Click the globe to stop one.',

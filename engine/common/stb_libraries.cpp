@@ -14,3 +14,10 @@
 
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_assert(condition)  // it asserts on fonts that are merely unusual
+#include <stb/stb_truetype.h>

@@ -13,14 +13,15 @@ KyGlObject Upload(KyGlContext& context, GLenum target, std::span<const std::byte
 }
 
 void Describe(std::span<const KyAttribute> attributes, size_t stride) {
+  constexpr std::pair<GLenum, size_t> kFormats[] = {{GL_FLOAT, 4}, {GL_UNSIGNED_BYTE, 1}, {GL_SHORT, 2}};
   size_t offset = 0;
   GLuint location = 0;
   for (const auto& [components, type] : attributes) {
-    const bool isFloat = type == KyAttribute::kFloat;
+    const auto [format, bytes] = kFormats[type];
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, components, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, !isFloat,
+    glVertexAttribPointer(location++, components, format, type == KyAttribute::kUnitByte,
                           static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
-    offset += components * (isFloat ? sizeof(float) : 1);
+    offset += components * bytes;
   }
 }
 

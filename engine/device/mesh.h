@@ -11,7 +11,7 @@ namespace KyC {
 
 // One input of a vertex shader. Its place in the vertex's list is its `layout(location)`.
 struct KyAttribute {
-  enum Type { kFloat, kUnitByte };  // a unit byte reads as 0 to 1
+  enum Type { kFloat, kUnitByte, kShort };  // a unit byte reads as 0 to 1, a short as its value
 
   int components;
   Type type = kFloat;

@@ -11,6 +11,12 @@ KyTexture::KyTexture(KyRawDataPtr imageFile, Wrap wrap) : wrap_(wrap) {
   };
 }
 
+KyTexture KyTexture::WithoutMipmaps(Source source) {
+  KyTexture texture(std::move(source));
+  texture.mipmaps_ = false;
+  return texture;
+}
+
 void KyTexture::Bind(KyGlContext& context, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (texture_.IsValid()) return glBindTexture(GL_TEXTURE_2D, texture_.GetName());
@@ -26,8 +32,8 @@ void KyTexture::Bind(KyGlContext& context, int unit) {
 void KyTexture::Upload(const KyImageData& image) const {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                image.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap_ == Wrap::kNone ? GL_CLAMP_TO_EDGE : GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap_ == Wrap::kBoth ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }

@@ -19,6 +19,9 @@ class KyTexture {
   explicit KyTexture(Source source, Wrap wrap = Wrap::kNone) : source_(std::move(source)), wrap_(wrap) {}
   explicit KyTexture(KyRawDataPtr imageFile, Wrap wrap = Wrap::kNone);
 
+  // For an image that is drawn at about its own size, and so is quicker without them.
+  static KyTexture WithoutMipmaps(Source source);
+
   bool HasSource() const { return static_cast<bool>(source_); }
   void Bind(KyGlContext& context, int unit);
 
@@ -27,6 +30,7 @@ class KyTexture {
 
   Source source_;
   Wrap wrap_ = Wrap::kNone;
+  bool mipmaps_ = true;
   KyGlObject texture_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/common/pack_images.h"
 #include "engine/common/raw_data_resource.h"
 #include "engine/globe/globe_window.h"
+#include "engine/render/features/symbols/fonts.h"
 #include "engine/render/hud/control_panel.h"
 
 namespace {
@@ -62,6 +63,7 @@ void DressScene(KyGlobe3DScene& scene, const KyRawDataResource& pack) {
     scene.GetStarsRenderer()->SetStarImage(image);
     scene.GetStarsRenderer()->SetVisible(true);
   }
+  scene.GetRenderArgs()->GetShared<KyFonts>().SetBuiltIn(pack.Find(PackImages::kFont));
   scene.GetAtmosphere()->SetShaderUsed(true);
   scene.GetSunRenderer()->SetVisible(false);
   scene.GetSunRenderer()->SetRealTimeSunDir(true);

@@ -1,14 +1,17 @@
-// Paints the engine's images into a folder and packs them:  build_pack EARTH_PHOTO FOLDER PACK
+// Paints the engine's images into a folder and packs them with a font:  build_pack EARTH_PHOTO FONT FOLDER
+// PACK
 
+#include <filesystem>
 #include <iostream>
 
 #include "engine/common/file.h"
+#include "engine/common/pack_images.h"
 #include "engine/common/raw_data_resource.h"
 #include "tools/pack/studio.h"
 
 int main(int count, char** arguments) try {
-  if (count != 4) throw std::invalid_argument("usage: build_pack EARTH_PHOTO FOLDER PACK");
-  const char* folder = arguments[2];
+  if (count != 5) throw std::invalid_argument("usage: build_pack EARTH_PHOTO FONT FOLDER PACK");
+  const char* folder = arguments[3];
   KyC::KyFile::MkDir(folder);
 
   const Studio studio(folder);
@@ -17,7 +20,8 @@ int main(int count, char** arguments) try {
   PaintSky(studio);
   PaintIcons(studio);
   PaintControlPanel(studio);
-  return KyC::KyRawDataResource::BuilderResource(arguments[3], folder) ? 0 : 1;
+  std::filesystem::copy_file(arguments[2], std::string(folder) + "/" + KyC::PackImages::kFont + ".ttf");
+  return KyC::KyRawDataResource::BuilderResource(arguments[4], folder) ? 0 : 1;
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';
   return 1;

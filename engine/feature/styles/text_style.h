@@ -6,6 +6,9 @@ namespace KyC {
 
 class KyTextStyle : public KyRecord<KyTextStyle> {
  public:
+  // The side of its icon that a text takes. Any other number counts as kRight.
+  enum Align : std::uint8_t { kRight = 0, kLeft = 1, kAbove = 2, kBelow = 3, kCenter = 4 };
+
   std::uint8_t GetAlign() const { return align_; }
   void SetAlign(std::uint8_t value) { Change(align_, value); }
   const KyColor3& GetForeColor() const { return foreColor_; }
@@ -68,7 +71,7 @@ class KyTextStyle : public KyRecord<KyTextStyle> {
   }
 
  private:
-  std::uint8_t align_ = 0;
+  std::uint8_t align_ = kRight;
   KyColor3 foreColor_;
   KyColor3 backColor_{0.05f, 0.07f, 0.1f, 0.85f};  // of the halo and the shadow
   bool fixedSize_ = true;
@@ -80,10 +83,10 @@ class KyTextStyle : public KyRecord<KyTextStyle> {
   bool underline_ = false;
   KyString faceName_;
   double fontSize_ = 14;  // in CSS pixels
-  double height_ = 0;
-  double width_ = 0;
+  double height_ = 0;     // above 0, it replaces the font size
+  double width_ = 0;      // above 0, the font size that letters are as wide as in
   int weight_ = 400;
-  float angle_ = 0;
+  float angle_ = 0;  // anticlockwise
   float italicAngle_ = 0;
   float characterExtraGap_ = 0;
   float scale_ = 1;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/features/paint.h"
+#include "engine/render/features/symbols/symbol_list.h"
+
+namespace KyC {
+
+// Draws one symbol into a list, in pixels from its origin. What the atlas has no room for is left out.
+class KySketch {
+ public:
+  // A colour, and the rim round what is drawn in it.
+  struct Pen {
+    KyColor3 color;
+    KyColor3 haloColor{};
+    float halo = 0;
+  };
+
+  // A slice of a box, whose colour blends from its top to its bottom. Both are shares of the box's height.
+  struct Band {
+    float top;
+    float bottom;
+    KyColor3 topColor;
+    KyColor3 bottomColor;
+  };
+
+  KySketch(const KyPaint& paint, KySymbolList& list, const KyAnchor& anchor);
+
+  void Image(const KyImagePtr& image, const KyPixelBox& box, const KyColor3& color);
+  void Pin(float scale, const Pen& pen);
+  void Disc(const glm::vec2& center, float radius, const Pen& pen);
+  // A stroke whose ends lie along the unit vector `across`, and reach that far to either side.
+  void Bar(const glm::vec2& from, const glm::vec2& to, const glm::vec2& across, float fromReach,
+           float toReach, const Pen& pen);
+  // The bands take the place of the pen's colour.
+  void RoundedBox(const KyPixelBox& box, float radius, const std::vector<Band>& bands, const Pen& pen);
+
+  // For shapes of other kinds. The field reaches `reach` pixels to either side of an edge that is moved
+  // outward by `swelling`.
+  KyInk FieldInk(const Pen& pen, float reach, float swelling = 0) const;
+  std::optional<glm::ivec2> Sprite(const KyAtlas::Key& key, const glm::ivec2& size,
+                                   const std::function<KyImageData()>& paint);
+  void Quad(const KyCorners& corners, const KyPixelBox& texels, const KyInk& ink) {
+    list_.AddQuad(corners, texels, ink, ink);
+  }
+
+ private:
+  KyInk ConeInk(const Pen& pen, float radius, float reach) const;
+  std::optional<glm::vec2> ConeCenter();
+
+  const KyPaint& paint_;
+  KySymbolList& list_;
+  KyAtlas& atlas_;
+};
+
+}  // namespace KyC

@@ -1,0 +1,64 @@
+#include "world.glsl"
+
+uniform vec2 atlasSize;
+uniform float pixelRatio;
+uniform vec3 pixelRight;  // what a step of one pixel adds to a ray that reaches one metre ahead
+uniform vec3 pixelDown;
+
+layout(location = 0) in vec3 high;
+layout(location = 1) in vec3 low;
+layout(location = 2) in vec4 offsets;
+layout(location = 3) in vec2 texel;
+layout(location = 4) in vec4 packedEdge;
+layout(location = 5) in vec4 foreColor;
+layout(location = 6) in vec4 backColor;
+
+out vec2 inAtlas;
+out vec3 edge;  // the slope, and the coverage of shape and halo where the field is 0
+out vec4 fore;
+out vec4 back;
+out vec2 depth;  // the anchor's distance ahead, and how many times nearer the level through it is here
+
+const float kStepsPerPixel = 16.0;
+const float kStepsPerTexel = 4.0;
+const int kDepthTest = 1;
+const int kShrinks = 2;
+const int kOriginShrinks = 4;
+
+// Whether the line of sight dips below the ground, and below both its ends.
+bool isBehindEarth(vec3 relative) {
+  const float kEarthRadius = 6378137.0;
+  const float kRounding = 2.0;
+  float lowest = clamp(-dot(eyeHigh, relative) / dot(relative, relative), 0.0, 1.0);
+  float limit = min(kEarthRadius, min(length(eyeHigh), length(high)));
+  return length(eyeHigh + lowest * relative) < limit - kRounding;
+}
+
+void main() {
+  vec3 relative = relativeToEye(high, low);
+  vec4 clip = eyeToClip * vec4(relative, 1.0);
+  int flags = int(packedEdge.w);
+
+  // As ShrinkageAt in avoidance.cpp.
+  float shrinkage = (flags & (kShrinks | kOriginShrinks)) == 0 ? 1.0 : pow(max(clip.w / 1000.0, 1.0), -0.15);
+  float scale = (flags & kShrinks) == 0 ? 1.0 : shrinkage;
+  vec2 offset = (offsets.xy * ((flags & kOriginShrinks) == 0 ? 1.0 : shrinkage) + offsets.zw * scale) / kStepsPerPixel;
+
+  // On a whole device pixel, icons and letters are sharp and do not shimmer.
+  vec2 anchor = floor((clip.xy / clip.w + 1.0) * 0.5 * screen.xy * pixelRatio + 0.51) / pixelRatio;
+  vec2 position = (anchor + vec2(offset.x, -offset.y)) / screen.xy * 2.0 - 1.0;
+  bool hidden = clip.w <= 0.0 || isBehindEarth(relative);
+  gl_Position = hidden ? vec4(2.0, 2.0, 2.0, 1.0) : vec4(position, 0.0, 1.0);
+
+  // However small the symbol gets, it must have faded out where its field ends.
+  vec3 pixels = packedEdge.xyz / kStepsPerPixel;
+  float sharpness = max(scale * pixelRatio, 0.5 / max(-pixels.y - pixels.z, 0.1));
+  edge = vec3(pixels.x, pixels.y, pixels.y + pixels.z) * sharpness + vec3(0.0, 0.5, 0.5);
+  inAtlas = texel / (kStepsPerTexel * atlasSize);
+  fore = premultiplied(foreColor);
+  back = premultiplied(backColor);
+
+  vec3 aside = offset.x * pixelRight + offset.y * pixelDown;
+  float nearer = 1.0 + clip.w * dot(aside, high) / min(dot(relative, high), -1.0);
+  depth = vec2((flags & kDepthTest) == 0 ? 0.0 : clip.w, dot(relative, high) < 0.0 ? nearer : 1.0);
+}
