@@ -72,22 +72,23 @@ std::vector<KyRings> RingsOf(const KyGeoPolygon3D& polygon) {
 }
 
 KyChain ChainThrough(const KyPath& path, bool closed) {
-  KyChain corners(path.size() + closed);
-  std::transform(path.begin(), path.end(), corners.begin(), KyMath::ToWorld);
-  if (closed) corners.back() = corners.front();
+  KyChain ups(path.size() + closed);
+  std::transform(path.begin(), path.end(), ups.begin(), KyMath::UpAt);
+  if (closed) ups.back() = ups.front();
+  const auto corner = [&](size_t i) { return ups[i] * (kEarthRadius + path[i % path.size()].z); };
 
-  const double linkAngle = LinkAngleFor(corners);
+  const double linkAngle = LinkAngleFor(ups);
   KyChain chain;
-  chain.reserve(corners.size());
-  for (size_t i = 0; i + 1 < corners.size(); ++i) {
-    const double angle = KyMath::AngleBetween(corners[i], corners[i + 1]);
-    const int links = Platform::Saturate<int>(std::ceil(angle / linkAngle));
-    chain.push_back(corners[i]);
+  chain.reserve(ups.size());
+  for (size_t i = 0; i + 1 < ups.size(); ++i) {
+    const int links =
+        Platform::Saturate<int>(std::ceil(KyMath::AngleBetween(ups[i], ups[i + 1]) / linkAngle));
+    chain.push_back(corner(i));
     for (int link = 1; link < links; ++link) {
-      chain.push_back(PointBetween(corners[i], corners[i + 1], static_cast<double>(link) / links));
+      chain.push_back(PointBetween(corner(i), corner(i + 1), static_cast<double>(link) / links));
     }
   }
-  if (!closed) chain.push_back(corners.back());
+  if (!closed) chain.push_back(corner(path.size() - 1));
   return chain;
 }
 

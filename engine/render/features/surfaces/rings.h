@@ -16,6 +16,7 @@ std::vector<KyRings> RingsOf(const KyGeoPolygon3D& polygon);
 
 // The places, whose heights are absolute, with enough points between them that straight lines follow the
 // globe.
+// Where those fall does not depend on the heights.
 KyChain ChainThrough(const KyPath& path, bool closed);
 // The point at `share` of the way along the great circle, with the height in proportion.
 KyVec3d PointBetween(const KyVec3d& from, const KyVec3d& to, double share);

@@ -4,7 +4,7 @@
 
 #include "engine/render/features/lines/paint_lines.h"
 #include "engine/render/features/solids.h"
-#include "engine/render/features/surfaces/fill.h"
+#include "engine/render/features/surfaces/paint_polygon.h"
 #include "engine/render/features/surfaces/patch.h"
 
 namespace KyC {
@@ -23,7 +23,7 @@ struct Post {
 std::vector<Post> PostsOf(const KyChain& feet, const KyChain& tops, bool closed) {
   std::vector<Post> posts;
   posts.reserve(feet.size());
-  for (size_t i = 0; i < std::min(feet.size(), tops.size()); ++i) {
+  for (size_t i = 0; i < feet.size(); ++i) {
     constexpr double kNarrowestFace = 1e-4;
     const bool isEnd = !closed && i + 1 == feet.size();
     const KyVec3d across = glm::cross(feet[(i + 1) % feet.size()] - feet[i], glm::normalize(feet[i]));

@@ -1,4 +1,4 @@
-#include "engine/render/features/surfaces/fill.h"
+#include "engine/render/features/surfaces/paint_polygon.h"
 
 #include "engine/render/features/lines/paint_lines.h"
 #include "engine/render/features/surfaces/paint_surfaces.h"

@@ -1,8 +1,7 @@
-#include "engine/render/shaders/ground_overlay.h"
-
 #include "engine/render/features/image_textures.h"
 #include "engine/render/features/surfaces/paint_surfaces.h"
 #include "engine/render/features/surfaces/sheets.h"
+#include "engine/render/shaders/ground_overlay.h"
 
 namespace KyC {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/render/shaders/water.h"
-
 #include "engine/render/features/image_textures.h"
-#include "engine/render/features/surfaces/fill.h"
+#include "engine/render/features/surfaces/paint_polygon.h"
 #include "engine/render/features/surfaces/paint_surfaces.h"
 #include "engine/render/features/surfaces/sheets.h"
+#include "engine/render/shaders/water.h"
 
 namespace KyC {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/feature/geometry/multi_geometry.h"
 #include "engine/render/features/lines/paint_lines.h"
-#include "engine/render/features/surfaces/fill.h"
+#include "engine/render/features/surfaces/paint_polygon.h"
 #include "engine/render/features/surfaces/paint_surfaces.h"
 #include "engine/render/features/surfaces/walls.h"
 #include "engine/render/features/symbols/paint_symbols.h"
