@@ -22,6 +22,11 @@ export const SCENES = [
     about: 'The camera circles a place, or turns where it stands.',
   },
   {
+    id: 'models',
+    title: 'Models and water',
+    about: 'Over seven hundred glTF models from six files, around moving water. The boat follows a route.',
+  },
+  {
     id: 'pins',
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",

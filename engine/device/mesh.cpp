@@ -5,6 +5,8 @@
 namespace KyC {
 namespace {
 
+constexpr GLenum kModes[] = {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_POINTS, GL_LINES};
+
 KyGlObject Upload(KyGlContext& context, GLenum target, std::span<const std::byte> bytes) {
   KyGlObject buffer(context, KyGlKind::kBuffer);
   glBindBuffer(target, buffer.GetName());
@@ -39,7 +41,6 @@ KyMesh::KyMesh(KyGlContext& context, Primitive primitive, std::span<const std::b
 }
 
 void KyMesh::Draw() const {
-  constexpr GLenum kModes[] = {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_POINTS};
   const GLenum mode = kModes[static_cast<int>(primitive_)];
   glBindVertexArray(vertexArray_.GetName());
   if (indices_.IsValid()) {
@@ -47,6 +48,12 @@ void KyMesh::Draw() const {
   } else {
     glDrawArrays(mode, 0, count_);
   }
+}
+
+void KyMesh::DrawInstanced(int indexCount, int instances) const {
+  glBindVertexArray(vertexArray_.GetName());
+  glDrawElementsInstanced(kModes[static_cast<int>(primitive_)], indexCount, GL_UNSIGNED_INT, nullptr,
+                          instances);
 }
 
 }  // namespace KyC

@@ -20,7 +20,7 @@ struct KyAttribute {
 // Vertices on the GPU. A vertex is a struct without padding that lists its members in `kAttributes`.
 class KyMesh {
  public:
-  enum class Primitive { kTriangles, kTriangleStrip, kPoints };
+  enum class Primitive { kTriangles, kTriangleStrip, kPoints, kLines };
 
   KyMesh() = default;
 
@@ -34,6 +34,8 @@ class KyMesh {
   // False when new, and again after the context was lost.
   bool IsValid() const { return vertexArray_.IsValid(); }
   void Draw() const;
+  // Draws its first `indexCount` indices so many times.
+  void DrawInstanced(int indexCount, int instances) const;
 
  private:
   KyMesh(KyGlContext& context, Primitive primitive, std::span<const std::byte> vertices, size_t stride,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/device/texture.h"
+#include "engine/device/vector_table.h"
 #include "platform/gl.h"
 #include "platform/system.h"
 
@@ -74,6 +75,12 @@ KyProgram& KyProgram::Set(const char* name, const glm::mat4& value) {
 
 KyProgram& KyProgram::Set(const char* name, KyTexture& texture, int unit) {
   texture.Bind(context_, unit);
+  glUniform1i(Locate(name), unit);
+  return *this;
+}
+
+KyProgram& KyProgram::Set(const char* name, const KyVectorTable& table, int unit) {
+  table.Bind(unit);
   glUniform1i(Locate(name), unit);
   return *this;
 }

@@ -20,6 +20,7 @@ struct KyShaderSource {
 };
 
 class KyTexture;
+class KyVectorTable;
 
 // A linked pair of shaders. The setters need it to be in use, and take string literals as names.
 class KyProgram {
@@ -35,6 +36,7 @@ class KyProgram {
   KyProgram& Set(const char* name, const glm::vec4& value);
   KyProgram& Set(const char* name, const glm::mat4& value);
   KyProgram& Set(const char* name, KyTexture& texture, int unit = 0);
+  KyProgram& Set(const char* name, const KyVectorTable& table, int unit);
 
  private:
   int Locate(const char* name);

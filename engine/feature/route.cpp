@@ -9,18 +9,18 @@ void KyRoute::InsertAt(int index, const KyRoutePoint& point) {
                       KyMath::IsFinite({point.speed, point.speedAcceleration, point.rotateSpeed});
   if (!finite || index < 0 || index > GetCount()) return;
   points_.insert(points_.begin() + index, point);
-  Changed();
+  PointsChanged();
 }
 
 void KyRoute::RemoveAt(int index) {
   if (index < 0 || index >= GetCount()) return;
   points_.erase(points_.begin() + index);
-  Changed();
+  PointsChanged();
 }
 
 void KyRoute::RemoveAll() {
   points_.clear();
-  Changed();
+  PointsChanged();
 }
 
 void KyRoute::MapPlaces(const std::function<KyPoint3d(const KyPoint3d&)>& map) {
@@ -28,7 +28,17 @@ void KyRoute::MapPlaces(const std::function<KyPoint3d(const KyPoint3d&)>& map) {
     const KyPoint3d place = map(point.GetPlace());
     point = {place.x, place.y, place.z, point.speed, point.speedAcceleration, point.rotateSpeed};
   }
+  PointsChanged();
+}
+
+void KyRoute::PointsChanged() {
+  itinerary_.reset();
   Changed();
+}
+
+const KyItinerary& KyRoute::GetItinerary() const {
+  if (!itinerary_) itinerary_ = std::make_shared<KyItinerary>(*this);
+  return *itinerary_;
 }
 
 // The points are one row of numbers, six for each.
@@ -42,6 +52,7 @@ void KyRoute::Save(KyStream& stream) const {
 }
 
 void KyRoute::Load(const KyStream& stream) {
+  itinerary_.reset();
   LoadFields(*this, stream);
   std::vector<double> numbers;
   stream.Read("points", numbers);

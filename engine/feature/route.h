@@ -1,14 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/common/altitude_mode.h"
 #include "engine/common/fields.h"
+#include "engine/feature/itinerary.h"
 
 namespace KyC {
 
-// A place on a route, and how to go on from it. A speed of 0 leaves that to the route.
+// A place on a route, and how to go on from it. Each of the three rates is left to the route while it is 0.
 struct KyRoutePoint {
   double x = 0;
   double y = 0;
@@ -33,12 +35,18 @@ class KyRoute : public KyTracked {
   void MapPlaces(const std::function<KyPoint3d(const KyPoint3d&)>& map);
 
   AltitudeMode GetAltitudeMode() const { return altitudeMode_; }
-  void SetAltitudeMode(AltitudeMode value) { Change(altitudeMode_, value); }
+  void SetAltitudeMode(AltitudeMode value) { Revise(altitudeMode_, value); }
   bool IsCircleRoute() const { return circleRoute_; }
-  void SetCircleRoute(bool value) { Change(circleRoute_, value); }
-  void SetSpeed(double value) { Change(speed_, value); }
-  void SetpeedAcceleration(double value) { Change(speedAcceleration_, value); }
-  void SetRotateSpeed(double value) { Change(rotateSpeed_, value); }
+  void SetCircleRoute(bool value) { Revise(circleRoute_, value); }
+  double GetSpeed() const { return speed_; }
+  void SetSpeed(double value) { Revise(speed_, value); }
+  double GetSpeedAcceleration() const { return speedAcceleration_; }
+  void SetpeedAcceleration(double value) { Revise(speedAcceleration_, value); }
+  double GetRotateSpeed() const { return rotateSpeed_; }
+  void SetRotateSpeed(double value) { Revise(rotateSpeed_, value); }
+
+  // Worked out when first asked for, and good until the route changes.
+  const KyItinerary& GetItinerary() const;
 
   void Save(KyStream& stream) const;
   void Load(const KyStream& stream);
@@ -52,12 +60,20 @@ class KyRoute : public KyTracked {
   }
 
  private:
+  template <class T>
+  void Revise(T& field, T value) {
+    itinerary_.reset();
+    Change(field, value);
+  }
+  void PointsChanged();
+
   std::vector<KyRoutePoint> points_;
   AltitudeMode altitudeMode_ = AltitudeMode::kOnGround;
   bool circleRoute_ = false;  // the last point leads back to the first
   double speed_ = 20;
   double speedAcceleration_ = 0;
   double rotateSpeed_ = 90;
+  mutable std::shared_ptr<const KyItinerary> itinerary_;
 };
 
 }  // namespace KyC

@@ -7,5 +7,5 @@ import { PROJECT } from '../server.js';
 const folder = join(PROJECT, 'build/examples');
 mkdirSync(folder, { recursive: true });
 for (const script of readdirSync(new URL('.', import.meta.url))) {
-  if (script !== 'build.js') await (await import(`./${script}`)).default(folder);
+  if (script.endsWith('.js') && script !== 'build.js') await (await import(`./${script}`)).default(folder);
 }

@@ -4,6 +4,11 @@
 
 namespace KyC {
 
+bool IsTravelling(const KyGeometry& geometry, const KyRoute* route) {
+  return route && geometry.IsPlaying() &&
+         geometry.GetPlayTime() < route->GetItinerary().GetDuration(geometry.GetRepeatCount());
+}
+
 void KyGeoDynamicRoute::VisitPlaces(const PlaceVisitor& visit) const {
   if (!route_) return;
   for (const KyRoutePoint& point : route_->GetPoints()) visit(point.GetPlace());

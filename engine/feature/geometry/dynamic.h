@@ -5,10 +5,14 @@
 
 namespace KyC {
 
+// Whether the geometry plays, and has yet to reach the end of the route, which may be null.
+bool IsTravelling(const KyGeometry& geometry, const KyRoute* route);
+
 // A point that travels a route while it plays. Only a file can give it one.
 class KyGeoDynamicPoint3D
     : public KyKind<KyGeoDynamicPoint3D, KyGeoPoint3D, KyGeometry::Type::kDynamicPoint> {
  public:
+  bool IsUnderWay() const override { return IsTravelling(*this, route_.get()); }
   KyRoute* GetRoute() const { return Lend(route_); }
 
   static void Fields(auto&& visit) {
@@ -23,6 +27,7 @@ class KyGeoDynamicPoint3D
 // The same for a marker.
 class KyGeoDynamicMarker : public KyKind<KyGeoDynamicMarker, KyGeoMarker, KyGeometry::Type::kDynamicMarker> {
  public:
+  bool IsUnderWay() const override { return IsTravelling(*this, route_.get()); }
   KyRoute* GetRoute() const { return Lend(route_); }
 
   static void Fields(auto&& visit) {
@@ -44,6 +49,7 @@ class KyGeoDynamicRoute : public KyKind<KyGeoDynamicRoute, KyGeometry, KyGeometr
   // Keeps a copy. Another dynamic route is refused.
   void SetActorGeometry(const KyGeometry* actor);
 
+  bool IsUnderWay() const override { return IsTravelling(*this, route_.get()); }
   KyRoute* GetRoute() const { return Lend(route_); }
   void SetRoute(const KyRoute* part) { ReplaceByCopy(route_, part); }
 

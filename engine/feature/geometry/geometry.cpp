@@ -35,7 +35,7 @@ void KyGeometry::Move(double dx, double dy, double dz) {
 }
 
 void KyGeometry::RePlay() {
-  playTime_ = 0;
+  playTime_ = sinceStep_ = 0;
   playing_ = true;
   Changed();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <glm/mat3x3.hpp>
+
 #include "engine/feature/geometry/entity.h"
+#include "engine/feature/model/model_data.h"
 
 namespace KyC {
 
@@ -16,11 +19,18 @@ class KyGeoModel : public KyKind<KyGeoModel, KyGeoEntity, KyGeometry::Type::kMod
   void LoadGCMCoordInfo();
   // Learns the model's size, for its box.
   void LoadGCMBaseInfo();
-  bool IsCoordInfoValid() const;
-  bool IsLoaded() const;
+  bool IsCoordInfoValid() const { return data_ && data_->place; }
+  bool IsLoaded() const { return data_ && loaded_; }
+  // Loads it if need be. Null without a file that can be used.
+  const KyModelPtr& GetDataToDraw() const;
+
+  // Includes the body, once the file has been read.
+  KyGeoBBox GetGeoBBox() const override;
+  // Its scale and rotation: where the model's own axes point, in metres east, north and up.
+  glm::dmat3 GetAxes() const;
 
   const KyString& GetFilePath() const { return filePath_; }
-  void SetFilePath(const KyString& value) { Change(filePath_, value); }
+  void SetFilePath(const KyString& value);
 
   static void Fields(auto&& visit) {
     KyGeoEntity::Fields(visit);
@@ -28,7 +38,12 @@ class KyGeoModel : public KyKind<KyGeoModel, KyGeoEntity, KyGeometry::Type::kMod
   }
 
  private:
+  void ReadFile();
+  KyModelPtr FindData() const;
+
   KyString filePath_;
+  mutable KyModelPtr data_;
+  mutable bool loaded_ = false;
 };
 
 }  // namespace KyC

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/feature/geometry/model.h"
 #include "engine/render/features/paint.h"
 
 namespace KyC {
@@ -76,6 +77,8 @@ void KyFeatureBatches::Place(KyFeature& feature) {
   const KyGeometry* geometry = feature.GetGeometry();
   if (!geometry || !feature.IsVisible() || feature.IsDeleted()) return;
 
+  // Only its file tells a model's size.
+  if (const auto* model = dynamic_cast<const KyGeoModel*>(geometry)) model->GetDataToDraw();
   const auto [center, radius] = SphereAround(*geometry);
   Region& region = geometry->IsUnderWay() ? regions_.front() : RegionAt(center);
   region.entries.push_back(&(entries_[&feature] = {&feature, &region, center, radius}));

@@ -1,6 +1,7 @@
 #include "engine/render/features/paint.h"
 
 #include "engine/feature/geometry/multi_geometry.h"
+#include "engine/feature/geometry/stand_in.h"
 #include "engine/render/features/lines/paint_lines.h"
 #include "engine/render/features/models/paint_models.h"
 #include "engine/render/features/surfaces/paint_surfaces.h"
@@ -46,7 +47,7 @@ void PaintShape(const KyPaint& paint) {
     case kDynamicPoint:
     case kDynamicMarker:
     case kDynamicRoute:
-      return PaintTraveller(paint);
+      return;  // their stand-ins are painted
     case kPit:
       return;  // a pit shapes the ground when the scene is given it, and not as a feature
   }
@@ -73,6 +74,7 @@ void PaintGeometry(KyBatch& batch, KyRenderArgs& args, const KyFeature& feature,
   const bool tinted = feature.IsHighlight() && !highlight && !feature.GetGeometry()->GetHighlightStyle();
   const KyPaint paint{batch, args, feature, geometry, own ? own : inherited, tinted};
 
+  if (IsDynamic(geometry)) return PaintTraveller(paint);
   const KyExtrudeStyle* extrusion = geometry.GetExtrudeStyle();
   if (!extrusion || extrusion->IsHeadPartVisible()) PaintShape(paint);
   if (extrusion) PaintExtrusion(paint, *extrusion);
