@@ -1,6 +1,7 @@
 #include "engine/feature/feature_store.h"
 
-#include "engine/feature/geometry/polygon.h"
+#include "engine/feature/sphere/area.h"
+#include "engine/feature/sphere/boxes.h"
 
 namespace KyC {
 namespace {
@@ -38,17 +39,19 @@ KyFeatureArray KyFeatureStore::GetFeatureByDescription(const KyString& descripti
 }
 
 KyFeatureArray KyFeatureStore::FindFeaturesInPolygon(const KyGeoPolygon3D& polygon, bool whollyInside) const {
+  const KySphereArea area(polygon);
   return Select([&](const KyFeature& feature) {
-    return feature.GetGeometry() && polygon.Finds(*feature.GetGeometry(), whollyInside);
+    const KyGeometry* geometry = feature.GetGeometry();
+    return geometry && (whollyInside ? area.Holds(*geometry) : area.Touches(*geometry));
   });
 }
 
 KyRect2d KyFeatureStore::GetBounds() const {
-  KyGeoBBox box;
+  KyBoxUnion boxes;
   for (const auto& [id, feature] : byId_) {
-    if (feature->GetGeometry()) box.Merge(feature->GetGeometry()->GetGeoBBox());
+    if (feature->GetGeometry()) boxes.Add(feature->GetGeometry()->GetGeoBBox());
   }
-  return box.GetGeoBounds();
+  return boxes.Get().GetGeoBounds();
 }
 
 void KyFeatureStore::OnPartChanged(KyTracked& part) {

@@ -6,6 +6,7 @@
 #include "engine/feature/geometry/pit.h"
 #include "engine/feature/geometry/polyline.h"
 #include "engine/feature/geometry/water.h"
+#include "engine/feature/sphere/boxes.h"
 
 namespace KyC {
 
@@ -21,17 +22,9 @@ KyGeometry::Identity::Identity() {
 }
 
 KyGeoBBox KyGeometry::GetGeoBBox() const {
-  KyGeoBBox box;
-  VisitPlaces([&](const KyPoint3d& place) {
-    KyGeoBBox one;
-    one.SetValue(place, place);
-    box.Merge(one);
-  });
-  return box;
-}
-
-void KyGeometry::Move(double dx, double dy, double dz) {
-  MapPlaces([&](const KyPoint3d& place) { return KyPoint3d{place.x + dx, place.y + dy, place.z + dz}; });
+  KyPath places;
+  VisitPlaces([&](const KyPoint3d& place) { places.push_back(place); });
+  return BoxOfLine(places);
 }
 
 void KyGeometry::RePlay() {

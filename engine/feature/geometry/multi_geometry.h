@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/feature/geometry/geometry.h"
+#include "engine/feature/sphere/boxes.h"
 
 namespace KyC {
 
@@ -14,6 +15,9 @@ class KyGeoMultiGeometry : public KyKind<KyGeoMultiGeometry, KyGeometry, KyGeome
   }
   void MapPlaces(const PlaceMapping& map) override {
     for (const KyPart<KyGeometry>& member : members_) Lend(member)->MapPlaces(map);
+  }
+  KyGeoBBox GetGeoBBox() const override {
+    return KyBoxUnion::Of(members_, [](const KyPart<KyGeometry>& member) { return member->GetGeoBBox(); });
   }
 
   const std::vector<KyPart<KyGeometry>>& GetMembers() const { return members_; }

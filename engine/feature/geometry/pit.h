@@ -13,6 +13,7 @@ class KyGeoPit : public KyKind<KyGeoPit, KyGeometry, KyGeometry::Type::kPit> {
   void MapPlaces(const PlaceMapping& map) override {
     if (polygon_) GetPitPolygon()->MapPlaces(map);
   }
+  KyGeoBBox GetGeoBBox() const override { return polygon_ ? polygon_->GetGeoBBox() : KyGeoBBox(); }
 
   KyGeoPolygon3D* GetPitPolygon() const { return Lend(polygon_); }
   void SetPitPolygonCopy(const KyGeoPolygon3D* polygon) { ReplaceByCopy(polygon_, polygon); }

@@ -2,6 +2,7 @@
 
 #include "engine/feature/geometry/polyline.h"
 #include "engine/feature/geometry/water.h"
+#include "engine/feature/sphere/boxes.h"
 #include "engine/feature/sphere/ring.h"
 
 namespace KyC {
@@ -11,6 +12,8 @@ std::vector<KyPolygonPiece> KyGeoPolygon3D::GetPieces() const {
   if (parts.size() == 1 && CanBeRing(parts[0])) return {{0, {}}};
   return NestRings(parts, {parts.begin(), parts.end()});
 }
+
+KyGeoBBox KyGeoPolygon3D::GetGeoBBox() const { return KyBoxUnion::Of(GetParts(), BoxOfRing); }
 
 bool KyGeoPolygon3D::ConvertToGeoWater(KyGeoWater& water) const {
   if (GetParts().empty()) return false;

@@ -28,8 +28,7 @@ class KyGeoPolygon3D : public KyKind<KyGeoPolygon3D, KyPartedGeometry, KyGeometr
   // Parts that cannot be rings are in no piece.
   std::vector<KyPolygonPiece> GetPieces() const;
 
-  // Whether `geometry` lies wholly inside this polygon, or else merely touches it. Heights do not count.
-  bool Finds(const KyGeometry& geometry, bool whollyInside) const;
+  KyGeoBBox GetGeoBBox() const override;
 
   // False, and no change to the target, for a polygon without parts.
   bool ConvertToGeoWater(KyGeoWater& water) const;

@@ -9,6 +9,8 @@ class KyGeoPolygon3D;
 // Places are joined along great circles.
 class KyGeoPolyline3D : public KyKind<KyGeoPolyline3D, KyPartedGeometry, KyGeometry::Type::kPolyline> {
  public:
+  KyGeoBBox GetGeoBBox() const override;
+
   // False for a line without parts.
   bool Reverse();
   // False, and no change to `polygon`, unless some part can be a ring.

@@ -1,6 +1,7 @@
 #include "engine/render/camera/targets.h"
 
 #include "engine/feature/feature_folder.h"
+#include "engine/feature/sphere/boxes.h"
 
 namespace KyC {
 
@@ -14,10 +15,11 @@ std::optional<KyTarget> KyTarget::Of(KyFeature* feature) {
   if (!feature) return std::nullopt;
   if (feature->GetGeometry()) return Of(feature->GetGeometry());
 
-  KyGeoBBox box;
+  KyBoxUnion boxes;
   KyFeatureFolder::Walk(*feature, [&](const KyFeature& each) {
-    if (each.GetGeometry()) box.Merge(each.GetGeometry()->GetGeoBBox());
+    if (each.GetGeometry()) boxes.Add(each.GetGeometry()->GetGeoBBox());
   });
+  const KyGeoBBox box = boxes.Get();
   if (box.IsEmpty()) return std::nullopt;
   return KyTarget{box.GetCenterPoint()};
 }

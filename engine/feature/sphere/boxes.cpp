@@ -1,0 +1,120 @@
+#include "engine/feature/sphere/boxes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/common/sphere_math.h"
+
+namespace KyC {
+namespace {
+
+double WidthOf(const KyGeoBBox& box) { return box.GetMaxX() - box.GetMinX(); }
+
+KyGeoBBox WithLongitudes(KyGeoBBox box, double west, double east) {
+  box.SetMinX(west);
+  box.SetMaxX(east);
+  return box;
+}
+
+KyGeoBBox AllRound(const KyGeoBBox& box) { return WithLongitudes(box, -180, 180); }
+
+// Moved by whole turns, so that it starts within one turn east of `start`.
+KyGeoBBox StartingFrom(double start, const KyGeoBBox& box) {
+  const double shift = 360 * std::floor((box.GetMinX() - start) / 360);
+  return WithLongitudes(box, box.GetMinX() - shift, box.GetMaxX() - shift);
+}
+
+void Include(KyGeoBBox& box, const KyPoint3d& place) {
+  KyGeoBBox one;
+  one.SetValue(place, place);
+  box.Merge(one);
+}
+
+bool IsPole(const KyPoint3d& place) { return std::abs(place.y) == 90; }
+
+std::vector<KyPoint3d> Usable(std::span<const KyPoint3d> places) {
+  std::vector<KyPoint3d> usable;
+  usable.reserve(places.size() + 1);
+  for (KyPoint3d place : places) {
+    if (!KyMath::IsFinite(place)) continue;
+    if (std::abs(place.x) > 360) place.x = KyMath::WrapTo180(place.x);
+    usable.push_back(WithLatitudeInRange(place));
+  }
+  return usable;
+}
+
+// Follows the places the shorter way from each to the next. A pole's longitude says nothing.
+KyGeoBBox Follow(const std::vector<KyPoint3d>& places) {
+  KyGeoBBox given;
+  KyGeoBBox followed;
+  double longitude = 0;
+  bool crossed = false;
+  for (const KyPoint3d& place : places) {
+    Include(given, place);
+    if (IsPole(place)) continue;
+    const double step = followed.IsEmpty() ? 0 : place.x - longitude;
+    const double shift = step - KyMath::WrapTo180(step);
+    crossed = crossed || shift != 0;
+    longitude = place.x - shift;
+    Include(followed, {longitude});
+  }
+  // A band from the date line all round to itself would have no width.
+  if (followed.IsEmpty() || (crossed && WidthOf(followed) == 0)) return given;
+  if (WidthOf(followed) >= 360) return AllRound(given);
+  if (crossed) followed = StartingFrom(-180, followed);
+  return WithLongitudes(given, followed.GetMinX(), followed.GetMaxX());
+}
+
+// The latitude of the pole that a closed ring goes round, if it does.
+std::optional<double> FindPoleInside(const std::vector<KyPoint3d>& ring) {
+  double sweep = 0;
+  double northOfEquator = 0;
+  for (size_t i = 1; i < ring.size(); ++i) {
+    const double step = KyMath::WrapTo180(ring[i].x - ring[i - 1].x);
+    sweep += step;
+    northOfEquator += step * std::sin(glm::radians(ring[i].y + ring[i - 1].y) / 2);
+  }
+  if (std::abs(sweep) < 180) return std::nullopt;
+  return std::copysign(90, northOfEquator * sweep);
+}
+
+}  // namespace
+
+KyPoint3d WithLatitudeInRange(const KyPoint3d& place) {
+  const double latitude = KyMath::WrapTo180(place.y);
+  if (!(std::abs(latitude) > 90)) return {place.x, latitude, place.z};
+  return {KyMath::WrapTo180(place.x + 180), std::copysign(180, latitude) - latitude, place.z};
+}
+
+KyGeoBBox BoxOfLine(std::span<const KyPoint3d> places) { return Follow(Usable(places)); }
+
+KyGeoBBox BoxOfRing(std::span<const KyPoint3d> places) {
+  std::vector<KyPoint3d> ring = Usable(places);
+  if (ring.empty()) return {};
+  if (const auto pole = std::find_if(ring.begin(), ring.end(), IsPole); pole != ring.end()) {
+    std::rotate(ring.begin(), pole, ring.end());
+    return Follow(ring);
+  }
+  ring.push_back(ring.front());
+  KyGeoBBox box = Follow(ring);
+  if (const std::optional<double> pole = FindPoleInside(ring)) Include(box, {0, *pole, box.GetMinZ()});
+  return box;
+}
+
+void KyBoxUnion::Add(const KyGeoBBox& box) {
+  if (box.IsEmpty()) return;
+  ways_[0].Merge(box);
+  ways_[1].Merge(StartingFrom(-180, box));
+  ways_[2].Merge(StartingFrom(0, box));
+}
+
+KyGeoBBox KyBoxUnion::Get() const {
+  constexpr double kMuchNarrower = 90;
+  KyGeoBBox best = ways_[0];
+  for (const KyGeoBBox& way : ways_) {
+    if (WidthOf(way) < WidthOf(best) - kMuchNarrower) best = way;
+  }
+  return WidthOf(best) >= 360 ? AllRound(best) : best;
+}
+
+}  // namespace KyC
