@@ -12,6 +12,16 @@ export const SCENES = [
     about: 'Icons and names make way for each other. Zoom out and in to see them go and come.',
   },
   {
+    id: 'pipes',
+    title: 'Pipes',
+    about: 'A line with a pipe style is a tube with rounded corners. Arrows show which way it flows.',
+  },
+  {
+    id: 'lines',
+    title: 'Lines and polygons',
+    about: 'Line types, a great circle with arrows, a polygon with a hole, and a buffer of 250 km.',
+  },
+  {
     id: 'flights',
     title: 'Flights',
     about: 'A flight carries an id, and tells the page whether it arrived. Click the globe to stop one.',

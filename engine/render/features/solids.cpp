@@ -4,10 +4,10 @@
 
 namespace KyC {
 
-std::uint32_t KySolids::Surface::AddVertex(const KyVec3d& world, const KyVec3d& normal,
-                                           const KyColor3& color) {
+std::uint32_t KySolids::Surface::AddVertex(const KyVec3d& world, const KyVec3d& normal, const KyColor3& color,
+                                           float gloss) {
   const glm::vec3 unit = normal * 0.5 + 0.5;
-  vertices_.push_back({world, ToBytes({unit.x, unit.y, unit.z}), ToBytes(color)});
+  vertices_.push_back({world, ToBytes({unit.x, unit.y, unit.z, gloss}), ToBytes(color)});
   return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 

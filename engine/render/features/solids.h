@@ -11,7 +11,9 @@ class KySolids : public KyDrawable {
   // Collects triangles that are drawn alike. Their corners run anticlockwise as seen from the normal's side.
   class Surface {
    public:
-    std::uint32_t AddVertex(const KyVec3d& world, const KyVec3d& normal, const KyColor3& color);
+    // `gloss`, from 0 to 1, is how strongly the light glints there.
+    std::uint32_t AddVertex(const KyVec3d& world, const KyVec3d& normal, const KyColor3& color,
+                            float gloss = 0);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
       indices_.insert(indices_.end(), {a, b, c});
     }

@@ -41,7 +41,7 @@ float coverage(float inside) {
 
 // The distance ahead, less as much as keeps a ribbon clear of a level surface that its track lies on.
 float clearDistance() {
-  const float kMostShare = 0.2;
+  const float kMostShare = 0.1;
   float lift = (abs(spot.x) + max(max(spot.y, spot.z), 0.0) + spot.w) / screen.z + sag();
   return spot.w * (1.0 - min(lift / max(abs(course.y - sag()), 1e-6) + 1e-3, kMostShare));
 }

@@ -8,6 +8,7 @@ layout(location = 3) in vec4 color;
 out vec4 fromEye;  // and the distance ahead
 out vec3 normal;
 out vec4 tint;
+out float gloss;
 
 void main() {
   vec3 relative = relativeToEye(high, low);
@@ -15,4 +16,5 @@ void main() {
   fromEye = vec4(relative, gl_Position.w);
   normal = packedNormal.xyz * 2.0 - 1.0;
   tint = color;
+  gloss = packedNormal.w;
 }

@@ -74,8 +74,8 @@ class Tube {
     std::uint32_t last = 0;
     for (const KyVec2d& corner : circle_) {
       const KyVec3d spoke = ring.top * corner.x + right * corner.y;
-      last =
-          surface_.AddVertex(ring.center + spoke * radius, spoke * outward + ring.forward * forward, color);
+      last = surface_.AddVertex(ring.center + spoke * radius, spoke * outward + ring.forward * forward, color,
+                                outward > 0);
     }
     return last + 1 - sides_;
   }
