@@ -91,9 +91,9 @@ TEST_F(Lines, HaveTheirWidthInPixelsWithSoftEdges) {
 
 TEST_F(Lines, TranslucentJoinsHaveNeitherGapNorOverlap) {
   Lay(Pen(20).Set("LineColor", Color(255, 0, 255, 128)),
-      {{0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 80, 0}, {0, 0, 0}});
+      {{0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, -80, 0}, {0, 0, 0}});
   const Picture picture = Paint();
-  for (const auto& [x, y] : {std::pair{200, 150}, {300, 150}, {300, 70}}) {
+  for (const auto& [x, y] : {std::pair{200, 150}, {300, 150}, {300, 230}}) {
     for (int i = 0; i < 13 * 13; ++i) {
       ASSERT_NEAR(picture.At(x - 6 + i % 13, y - 6 + i / 13).red, picture.At(250, 150).red, 12)
           << x << ' ' << y;
@@ -129,6 +129,7 @@ TEST_F(Lines, FollowTheGreatCircleAndHideBeyondTheHorizon) {
   }
   Draw(Pen(), {{0, 0, 0}, {120, 0, 0}, {-120, 0, 0}}, 0);
   Look(0, 0, 2e7);
+ for (auto r : RunsIn(150, IsMagenta)) std::cout << r.start << ' ' << r.length << '\n'; //DBG
   const std::vector<Run> runs = RunsIn(150, IsMagenta);
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_NEAR(runs[0].start, 197, 1);

@@ -30,10 +30,9 @@ void main() {
   float time = rhythm.z > 0.0 ? floor(seconds / rhythm.z) * rhythm.z : seconds;
   row = vec4(period, time * rhythm.y / period, rhythm.w, setting.z);
 
-  fromEye = relativeToEye(high, low);
+  float reach = max(figure.y, figure.w) * (setting.z > 0.0 ? 2.0 : 1.0);
+  fromEye = placeRibbon(reach * kind.z + row.z + row.w + 1.0, reach * (1.0 - kind.z), 0.0);
+
   float toAxis = length(cross(fromEye, normalize(isAtEnd() ? arriving : leaving)));
   shownAt = vec4(setting.xyw, setting.w / max(toAxis, 1e-6));
-
-  float reach = max(figure.y, figure.w) * (setting.z > 0.0 ? 2.0 : 1.0);
-  placeRibbon(reach * kind.z + row.z + row.w + 1.0, reach * (1.0 - kind.z), 0.0);
 }

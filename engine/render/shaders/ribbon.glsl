@@ -1,6 +1,5 @@
 // The vertex shader's half of a ribbon (ribbons.h): widens each piece of a track into a quad that faces the eye.
-// Sizes on the screen are kept multiplied by the distance ahead. In that form they are linear along a piece,
-// also where it passes behind the eye, so that the GPU clips it rightly.
+// Sizes on the screen are kept multiplied by the distance ahead. In that form they interpolate rightly.
 
 layout(location = 0) in vec3 high;
 layout(location = 1) in vec3 low;
@@ -35,36 +34,51 @@ Stride strideOf(vec3 metres, vec4 from) {
   return Stride(direction, dot(direction, across), clip.w);
 }
 
+vec2 leftOf(vec2 direction) {
+  return vec2(-direction.y, direction.x);
+}
+
+// From a point to where the left edges of its two pieces meet, for a reach of 1. Zero if they have no room.
+vec2 mitreOf(Stride before, Stride after, float ahead, float reach) {
+  float cosine = dot(before.direction, after.direction);
+  if (ahead < kNear || cosine < kSharpestMitre) return vec2(0.0);
+  float room = min(before.span / max(ahead - before.deeper, kNear), after.span / max(ahead + after.deeper, kNear));
+  float needed = reach * sqrt(max(1.0 - cosine, 0.0) / (1.0 + cosine));
+  return room > max(needed, 1e-9) ? leftOf(before.direction + after.direction) / (1.0 + cosine) : vec2(0.0);
+}
+
 // The ribbon reaches `pixels` plus `metres` to either side. Neighbours meet at a mitre, so that nothing is drawn
-// twice. Where there is no room for one, a piece runs on by `cap` times its reach.
-void placeRibbon(float pixels, float metres, float cap) {
+// twice. Where there is none, a piece runs on by `cap` times its reach. Answers the point, from the eye.
+vec3 placeRibbon(float pixels, float metres, float cap) {
+  bool atEnd = isAtEnd();
+  float outward = atEnd ? 1.0 : -1.0;
+  float side = (gl_VertexID & 1) == 0 ? 1.0 : -1.0;
   vec3 relative = relativeToEye(high, low);
   vec4 here = eyeToClip * vec4(relative, 1.0);
   Stride before = strideOf(arriving, here);
   Stride after = strideOf(leaving, here);
+  vec2 mitre = mitreOf(before, after, here.w, pixels * here.w + metres * screen.z);
+
+  Stride own = after;
+  if (atEnd) own = before;
+  vec3 inward = atEnd ? -arriving : leaving;
+  float otherAhead = here.w - own.deeper * outward;
+  // An end behind the eye slides along the piece until it is just in front.
+  float cut = here.w < kNear && otherAhead > kNear ? (kNear - here.w) / (otherAhead - here.w) : 0.0;
+  relative += inward * cut;
+  if (cut > 0.0) here = vec4((eyeToClip * vec4(relative, 1.0)).xyz, kNear);
+
   float reach = pixels * here.w + metres * screen.z;
-
-  bool atEnd = isAtEnd();
-  float outward = atEnd ? 1.0 : -1.0;
-  float side = (gl_VertexID & 1) == 0 ? 1.0 : -1.0;
-  vec2 forward = atEnd ? before.direction : after.direction;
-  vec2 distances = here.w + vec2(-before.deeper, after.deeper);
-
-  float cosine = dot(before.direction, after.direction);
-  vec2 mitre = (before.direction + after.direction) / (1.0 + max(cosine, kSharpestMitre));
-  vec2 offset = vec2(-mitre.y, mitre.x) * (side * reach);
-  vec2 room = vec2(before.span, after.span) / max(distances, kNear);
-  float needed = reach * sqrt(max(1.0 - cosine, 0.0) / (1.0 + max(cosine, kSharpestMitre)));
-  bool inFront = here.w > kNear;
-  if (!inFront || cosine < kSharpestMitre || min(room.x, room.y) <= max(needed, 1e-9)) {
-    offset = (vec2(-forward.y, forward.x) * side + forward * (inFront ? outward * cap : 0.0)) * reach;
-  }
+  vec2 squareEnd = leftOf(own.direction) * side + own.direction * (cut > 0.0 ? 0.0 : outward * cap);
+  vec2 offset = (mitre == vec2(0.0) ? squareEnd : mitre * side) * reach;
   gl_Position = vec4(here.xy + offset * 2.0 / screen.xy, here.zw);
 
-  float overshoot = dot(offset, forward) * outward;
-  float pastOther = (atEnd ? distances.x : distances.y) > kNear ? -(atEnd ? room.x : room.y) - overshoot : 0.0;
-  float size = length(atEnd ? arriving : leaving);
+  float overshoot = dot(offset, own.direction) * outward;
+  float pastOther = otherAhead > kNear ? -own.span * (1.0 - cut) / otherAhead - overshoot : 0.0;
+  float size = length(inward);
+  float along = size * (atEnd ? 1.0 - cut : cut) + overshoot * outward / screen.z;
   spot = vec4(side * reach, atEnd ? vec2(pastOther, overshoot) : vec2(overshoot, pastOther), here.w);
-  course = vec2((atEnd ? size : 0.0) + overshoot * outward / screen.z, -dot(relative, normalize(eyeHigh)));
-  piece = vec3(start, size, size / (atEnd ? before.span : after.span));
+  course = vec2(along, -dot(relative, normalize(eyeHigh)));
+  piece = vec3(start, size, size / own.span);
+  return relative;
 }
