@@ -41,4 +41,14 @@ export const SCENES = [
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",
   },
+  {
+    id: 'buildings',
+    title: 'Buildings',
+    about: 'A town of extruded polygons. A ring inside another is a hole, and here a courtyard.',
+  },
+  {
+    id: 'countries',
+    title: 'Countries',
+    about: 'One GeoJSON file as a layer. It carries its own colours and names.',
+  },
 ];
