@@ -66,7 +66,7 @@ class KyGeometry : public KyCounted {
   // Whether its places change as time passes.
   virtual bool IsUnderWay() const { return false; }
   // Answers whether it took a step, which it does at most once in each timer interval.
-  bool AdvancePlayTime(double seconds);
+  virtual bool AdvancePlayTime(double seconds);
 
   std::int64_t GetCustomID() const { return customID_; }
   void SetCustomID(std::int64_t value) { Change(customID_, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/feature/geometry/geometry.h"
@@ -18,6 +19,17 @@ class KyGeoMultiGeometry : public KyKind<KyGeoMultiGeometry, KyGeometry, KyGeome
   }
   KyGeoBBox GetGeoBBox() const override {
     return KyBoxUnion::Of(members_, [](const KyPart<KyGeometry>& member) { return member->GetGeoBBox(); });
+  }
+
+  // Each member plays by its own settings.
+  bool IsUnderWay() const override {
+    return std::any_of(members_.begin(), members_.end(),
+                       [](const auto& member) { return member->IsUnderWay(); });
+  }
+  bool AdvancePlayTime(double seconds) override {
+    bool stepped = false;
+    for (const KyPart<KyGeometry>& member : members_) stepped |= member->AdvancePlayTime(seconds);
+    return stepped;
   }
 
   const std::vector<KyPart<KyGeometry>>& GetMembers() const { return members_; }
