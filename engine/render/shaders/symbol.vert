@@ -1,3 +1,4 @@
+#include "depth.glsl"
 #include "world.glsl"
 
 uniform vec2 atlasSize;
@@ -17,10 +18,10 @@ out vec2 inAtlas;
 out vec3 edge;  // the slope, and the coverage of shape and halo where the field is 0
 out vec4 fore;
 out vec4 back;
-out vec2 depth;  // the anchor's distance ahead, and how many times nearer the level through it is here
 
 const float kStepsPerPixel = 16.0;
 const float kStepsPerTexel = 4.0;
+const float kInFront = 1e-5;  // of everything, but not clipped
 const int kDepthTest = 1;
 const int kShrinks = 2;
 const int kOriginShrinks = 4;
@@ -34,21 +35,32 @@ bool isBehindEarth(vec3 relative) {
   return length(eyeHigh + lowest * relative) < limit - kRounding;
 }
 
+// What reaches below the anchor comes forward, so that the ground or roof that it stands on does not cut it
+// off. The exponential makes the depth linear, and keeps it in front of that level between the corners too.
+float depthOfCorner(vec3 relative, float ahead, vec2 offset) {
+  const float kLead = 0.99;
+  const float kMaxPull = 2.0;
+  float drop = dot(relative, high);
+  float pull = drop < 0.0 ? ahead * dot(offset.x * pixelRight + offset.y * pixelDown, high) / drop : 0.0;
+  return depthAt(ahead * kLead * exp(-clamp(pull, 0.0, kMaxPull)));
+}
+
 void main() {
   vec3 relative = relativeToEye(high, low);
   vec4 clip = eyeToClip * vec4(relative, 1.0);
   int flags = int(packedEdge.w);
 
-  // As ShrinkageAt in avoidance.cpp.
-  float shrinkage = (flags & (kShrinks | kOriginShrinks)) == 0 ? 1.0 : pow(max(clip.w / 1000.0, 1.0), -0.15);
+  float shrinkage = pow(max(clip.w / 1000.0, 1.0), -0.15);  // as ShrinkageAt in avoidance.cpp
   float scale = (flags & kShrinks) == 0 ? 1.0 : shrinkage;
-  vec2 offset = (offsets.xy * ((flags & kOriginShrinks) == 0 ? 1.0 : shrinkage) + offsets.zw * scale) / kStepsPerPixel;
+  float originScale = (flags & kOriginShrinks) == 0 ? 1.0 : shrinkage;
+  vec2 offset = (offsets.xy * originScale + offsets.zw * scale) / kStepsPerPixel;
 
   // On a whole device pixel, icons and letters are sharp and do not shimmer.
   vec2 anchor = floor((clip.xy / clip.w + 1.0) * 0.5 * screen.xy * pixelRatio + 0.51) / pixelRatio;
   vec2 position = (anchor + vec2(offset.x, -offset.y)) / screen.xy * 2.0 - 1.0;
+  float depth = (flags & kDepthTest) == 0 ? kInFront : depthOfCorner(relative, clip.w, offset);
   bool hidden = clip.w <= 0.0 || isBehindEarth(relative);
-  gl_Position = hidden ? vec4(2.0, 2.0, 2.0, 1.0) : vec4(position, 0.0, 1.0);
+  gl_Position = hidden ? vec4(2.0, 2.0, 2.0, 1.0) : vec4(position, depth * 2.0 - 1.0, 1.0);
 
   // However small the symbol gets, it must have faded out where its field ends.
   vec3 pixels = packedEdge.xyz / kStepsPerPixel;
@@ -57,8 +69,4 @@ void main() {
   inAtlas = texel / (kStepsPerTexel * atlasSize);
   fore = premultiplied(foreColor);
   back = premultiplied(backColor);
-
-  vec3 aside = offset.x * pixelRight + offset.y * pixelDown;
-  float nearer = 1.0 + clip.w * dot(aside, high) / min(dot(relative, high), -1.0);
-  depth = vec2((flags & kDepthTest) == 0 ? 0.0 : clip.w, dot(relative, high) < 0.0 ? nearer : 1.0);
 }

@@ -6,6 +6,7 @@
 #include <utf8cpp/utf8.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/render/features/symbols/sprites.h"
 #include "platform/system.h"
