@@ -62,7 +62,7 @@ export default function (plugin, page) {
   }
 
   const Route = create('Route', { CircleRoute: true, Speed: 9 });
-  for (let a = 115; a < 475; a += 5) Route.Add2(...place(a, -42));
+  for (let a = 140; a < 500; a += 5) Route.Add2(...place(a, -42));
   const ActorGeometry = model('boat', [0, 0, 0], 0, 1.4);
   const voyage = show(
     create('GeoDynamicRoute', { Route, ActorGeometry }),

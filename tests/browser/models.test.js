@@ -4,15 +4,15 @@ import { coloursAt, pageTest } from './harness.js';
 pageTest(
   'models and actors are fetched, stand at their places in one call, and outlive the context',
   async (page) => {
-    const { pixels, calls } = await page.evaluate(() => {
+    const { pixels, calls } = await page.evaluate(async () => {
       const METRE = 1 / 111_319;
-      const callsInFrame = () => {
+      const callsInFrame = async () => {
         drawCalls = 0;
-        globe.Refresh();
+        await nextFrames(3);
         return drawCalls;
       };
       globe.CameraState = view(0, 0, 150);
-      const before = callsInFrame();
+      const before = await callsInFrame();
 
       const plate = Object.assign(create('GeoModel'), { FilePath: 'plate.gltf' });
       plate.Style.UsingLight = false;
@@ -22,7 +22,7 @@ pageTest(
       show(Object.assign(create('GeoDynamicRoute'), { Route, ActorGeometry: plate }));
       for (let i = 0; i < 1000; i++) show(Object.assign(plate, { OffsetMetersY: 15 * i }));
       const pixels = [5, 15, -35].map((east) => pixelOf(east * METRE, -5 * METRE, 1));
-      return { pixels, calls: callsInFrame() - before };
+      return { pixels, calls: (await callsInFrame()) - before };
     });
     const [magenta, yellow] = [
       [255, 0, 255, 255],

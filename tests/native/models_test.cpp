@@ -25,8 +25,7 @@ TEST_F(Models, EachPlacementPutsTheYellowEndWhereItSays) {
   const std::pair<Settings, std::array<double, 3>> cases[] = {
       {{}, {15, -5, 1}},
       {{{"PositonY", 30 * kMetre}}, {15, 25, 1}},
-      {{{"OffsetMetersX", -40}, {"OffsetMetersY", 20}, {"OffsetMetersZ", 70}, {"RotateZ", 90}},
-       {-35, 35, 71}},
+      {{{"OffsetMetersX", -40}, {"OffsetMetersY", 5}, {"OffsetMetersZ", 70}, {"RotateZ", 90}}, {-35, 20, 71}},
       {{{"ScaleX", 3}, {"ScaleY", 4}}, {50, -35, 1}},
       {{{"ScaleX", -1}}, {-15, -5, 1}},
       {{{"ScaleX", 2}, {"RotateZ", 90}}, {5, 35, 1}},
@@ -109,6 +108,17 @@ TEST_F(Models, EachOfManyIsDrawnExactlyOnce) {
   const Picture picture = Paint();
   for (const int east : {5, -35})
     EXPECT_LE(ColorAt(picture, east * kMetre, -5 * kMetre, 1).DistanceTo(once), 20);
+}
+
+TEST_F(Models, ALabelSitsOnTopAlsoOfAModelOnTheGround) {
+  Look(0, 0, 150, 70);
+  const auto labelled = [&](int altitudeMode) {
+    layer.Call("RemoveAllFeature");
+    Show(Plate().Set("ScaleZ", 20).Set("AltitudeMode", altitudeMode))
+        .Set("Label", Create("Label").Set("Text", "Roof"));
+    return Paint();
+  };
+  EXPECT_EQ(labelled(0).CountDifferences(labelled(1), 20), 0);
 }
 
 TEST_F(Models, PointStylesWithoutSettingsDrawASmallBody) {

@@ -120,7 +120,10 @@ TEST_F(Travel, AShapeFromAcrossTheDateLineKeepsItsSizeAndItsLabelGoesAlong) {
 TEST_F(Travel, DynamicPointsOfAFileTravelAlsoInsideAMultiGeometry) {
   std::string text = R"({
     "type": "Feature",
-    "geometry": {"type": "MultiPoint", "coordinates": [[0, 0], [0, 0], [0, 0.0003]]},
+    "geometry": {"type": "GeometryCollection", "geometries": [
+      {"type": "Point", "coordinates": [0, 0]},
+      {"type": "Point", "coordinates": [0, 0]},
+      {"type": "Point", "coordinates": [0, 0.0003]}]},
     "orvane": {"style": {"kind": 103, "modelPath": "PLATE"}, "members": [
       {"kind": 400, "playing": true, "route": {"points": [0,0,0,0,0,0, 1,0,0,0,0,0]}},
       {"kind": 401, "playing": true, "route": {"points": [0,0,0,0,0,0, 0,-1,0,0,0,0]}},

@@ -1,3 +1,4 @@
+#include "engine/feature/geometry/entity.h"
 #include "engine/render/features/symbols/label_place.h"
 #include "engine/render/features/symbols/paint_symbols.h"
 #include "engine/render/features/symbols/symbols.h"
@@ -65,7 +66,10 @@ std::optional<KyVec3d> AnchorOf(const KyPaint& paint, const KyPoint3d& offset) {
   const std::optional<KyPoint3d> place = LabelPlaceOf(paint.geometry);
   if (!place) return std::nullopt;
   const auto [east, north, up] = KyMath::FrameAt(place->x, place->y);
-  const KyVec3d world = paint.ToWorld(*place) + east * offset.x + north * offset.y + up * offset.z;
+  // A body that stands on the ground keeps its own height.
+  const auto* body = dynamic_cast<const KyGeoEntity*>(&paint.geometry);
+  const double rise = offset.z + (body && paint.IsOnGround() ? place->z - body->GetPositionZ() : 0);
+  const KyVec3d world = paint.ToWorld(*place) + east * offset.x + north * offset.y + up * rise;
   return IsDrawable(KyMath::ToPlace(world)) ? std::optional(world) : std::nullopt;
 }
 
