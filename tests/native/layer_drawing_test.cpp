@@ -67,11 +67,11 @@ TEST_F(LayerDrawing, EachLimitHidesBeyondItAndNotWithin) {
     EXPECT_TRUE(Shows()) << name;
   }
 
-  Show(Square(0, 3));
-  Look(0, 0, 100'000, 70);
-  EXPECT_TRUE(Shows(0, 3));
+  Show(Square(0, 0.6));
+  Look(0, 0, 25'000, 65);
+  EXPECT_TRUE(Shows(0, 0.6));
   layer.Set("OnlyShowMostNearRange", true);
-  EXPECT_TRUE(Shows() && !Shows(0, 3));
+  EXPECT_TRUE(Shows() && !Shows(0, 0.6));
 }
 
 TEST_F(LayerDrawing, OpacityBlendsAndAHighlightStyleTakesOver) {
