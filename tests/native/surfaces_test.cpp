@@ -104,14 +104,18 @@ TEST_F(Surfaces, EachExtrudeSettingShapesTheBuilding) {
   const Script building = Red({Square(0.001, 100)}).Set("AltitudeMode", kAbsolute);
   // Setting, value, and the hues on the floor, high on the front wall, and at the back of the roof.
   const std::tuple<const char*, Script, const char*> cases[] = {
-      {"ExtrudeValue", 200, "rrr"},      {"ExtrudeValue", NAN, "r--"},      {"ExtrudeType", 1, "rr-"},
-      {"BodyStyle", Fill(green), "ggr"}, {"TailStyle", Fill(green), "rrg"}, {"TailPartVisible", false, "rr-"},
-      {"BodyPartVisible", false, "r-r"}};
+      {"ExtrudeValue", 200, "rrr"},      {"ExtrudeValue", NAN, "r--"},
+      {"ExtrudeType", 1, "rr-"},         {"BodyStyle", Fill(green), "ggr"},
+      {"TailStyle", Fill(green), "rrg"}, {"BodyPartVisible", false, "r-r"}};
   for (const auto& [name, value, hues] : cases) {
     const Script shown = Show(building.Set("ExtrudeStyle", Rising(200).Set(name, value)));
     EXPECT_EQ((std::string{HueAt(0, 0, 100), HueAt(0, -0.001, 280), HueAt(0, 0.0013, 290)}), hues) << name;
     shown.Call("Delete");
   }
+  const Script roofless = Show(
+      building.Set("ExtrudeStyle", Rising(200).Set("BodyStyle", Fill(green)).Set("TailPartVisible", false)));
+  EXPECT_EQ(HueAt(0, 0.0013, 290), 'g');  // the inside of the back wall
+  roofless.Call("Delete");
   Show(building.Set("ExtrudeStyle", Rising(200).Set("BodyPartVisible", false).Set("HeadPartVisible", false)));
   EXPECT_EQ(HueAt(0, 0, 100), '-');
 }

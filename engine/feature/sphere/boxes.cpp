@@ -32,7 +32,7 @@ void Include(KyGeoBBox& box, const KyPoint3d& place) {
 
 bool IsPole(const KyPoint3d& place) { return std::abs(place.y) == 90; }
 
-std::vector<KyPoint3d> Usable(std::span<const KyPoint3d> places) {
+std::vector<KyPoint3d> Usable(const std::vector<KyPoint3d>& places) {
   std::vector<KyPoint3d> usable;
   usable.reserve(places.size() + 1);
   for (KyPoint3d place : places) {
@@ -86,9 +86,9 @@ KyPoint3d WithLatitudeInRange(const KyPoint3d& place) {
   return {KyMath::WrapTo180(place.x + 180), std::copysign(180, latitude) - latitude, place.z};
 }
 
-KyGeoBBox BoxOfLine(std::span<const KyPoint3d> places) { return Follow(Usable(places)); }
+KyGeoBBox BoxOfLine(const std::vector<KyPoint3d>& places) { return Follow(Usable(places)); }
 
-KyGeoBBox BoxOfRing(std::span<const KyPoint3d> places) {
+KyGeoBBox BoxOfRing(const std::vector<KyPoint3d>& places) {
   std::vector<KyPoint3d> ring = Usable(places);
   if (ring.empty()) return {};
   if (const auto pole = std::find_if(ring.begin(), ring.end(), IsPole); pole != ring.end()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <span>
+#include <vector>
 
 #include "engine/common/geo_bbox.h"
 
@@ -13,8 +13,8 @@ namespace KyC {
 KyPoint3d WithLatitudeInRange(const KyPoint3d& place);
 
 // These leave out places that are not finite. A ring round a pole reaches the pole.
-KyGeoBBox BoxOfLine(std::span<const KyPoint3d> places);
-KyGeoBBox BoxOfRing(std::span<const KyPoint3d> places);
+KyGeoBBox BoxOfLine(const std::vector<KyPoint3d>& places);
+KyGeoBBox BoxOfRing(const std::vector<KyPoint3d>& places);
 
 // The box round several. It keeps their longitudes unless going round the other way makes it much narrower.
 class KyBoxUnion {
