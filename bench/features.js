@@ -92,7 +92,7 @@ export async function mixedFeatures(plugin) {
   const kinds = [
     marker.bind(null, plugin),
     (X, Y) => create('GeoPoint3D', { X, Y }),
-    (PositonX, PositonY) => create('GeoModel', { PositonX, PositonY, FilePath: 'MODEL' }),
+    (PositonX, PositonY) => create('GeoModel', { PositonX, PositonY, FilePath: 'models/fir.glb' }),
     shape('GeoPolyline3D', { Style: create('SimpleLineStyle3D', { ArrowVisible: true }) }),
     shape('GeoPolyline3D', { Style: create('PipeLineStyle3D', { Radius: 500 }) }),
     shape('GeoPolygon3D'),

@@ -12,14 +12,29 @@ export const SCENES = [
     about: 'Icons and names make way for each other. Zoom out and in to see them go and come.',
   },
   {
+    id: 'lines',
+    title: 'Lines and polygons',
+    about: 'Line types, a great circle with arrows, a polygon with a hole, and a buffer of 250 km.',
+  },
+  {
+    id: 'countries',
+    title: 'Countries',
+    about: 'One GeoJSON file as a layer. It carries its own colours and names.',
+  },
+  {
+    id: 'buildings',
+    title: 'Buildings',
+    about: 'A town of extruded polygons. A ring inside another is a hole, and here a courtyard.',
+  },
+  {
     id: 'pipes',
     title: 'Pipes',
     about: 'A line with a pipe style is a tube with rounded corners. Arrows show which way it flows.',
   },
   {
-    id: 'lines',
-    title: 'Lines and polygons',
-    about: 'Line types, a great circle with arrows, a polygon with a hole, and a buffer of 250 km.',
+    id: 'models',
+    title: 'Models and water',
+    about: 'Over seven hundred glTF models from six files, around moving water. The boat follows a route.',
   },
   {
     id: 'flights',
@@ -32,23 +47,8 @@ export const SCENES = [
     about: 'The camera circles a place, or turns where it stands.',
   },
   {
-    id: 'models',
-    title: 'Models and water',
-    about: 'Over seven hundred glTF models from six files, around moving water. The boat follows a route.',
-  },
-  {
     id: 'pins',
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",
-  },
-  {
-    id: 'buildings',
-    title: 'Buildings',
-    about: 'A town of extruded polygons. A ring inside another is a hole, and here a courtyard.',
-  },
-  {
-    id: 'countries',
-    title: 'Countries',
-    about: 'One GeoJSON file as a layer. It carries its own colours and names.',
   },
 ];

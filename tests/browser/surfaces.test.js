@@ -36,6 +36,9 @@ pageTest('countries round a pole, over the date line and with a hole are filled'
     (text) => {
       Orvane.files.write('countries.geojson', text);
       const layer = globe.Layers.Add1('countries.geojson');
+      // The names would cover some of the pixels.
+      for (let i = 0, feature; (feature = layer.GetFeatureByIndex(i)); i++)
+        feature.Visible = feature.Geometry.Type === 303;
       const FillColor = create('ColorRGBA', 255, 0, 0, 255);
       const style = Object.assign(create('SimplePolygonStyle3D'), { FillColor, OutlineVisible: false });
       for (const name of ['Antarctica', 'Russia', 'Fiji', 'South Africa']) {

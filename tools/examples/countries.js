@@ -18,6 +18,7 @@ const SHADES = [
   [0.92, 0.62, 0.72],
 ];
 const KIND = { marker: 301, markerStyle: 1, lineStyle: 201, polygonStyle: 301 };
+const MIDDLE_CENTER = 4;
 const RADIANS = Math.PI / 180;
 const rounded = (degrees) => Number(degrees.toFixed(3));
 
@@ -64,7 +65,12 @@ function land({ name, shade, polygons }) {
 
 function nameTag({ name, centre, area }) {
   const fontSize = area > 0.02 ? 13 : 11;
-  const textStyle = { fontSize, foreColor: [0.12, 0.13, 0.2, 1], backColor: [1, 1, 1, 0.8] };
+  const textStyle = {
+    fontSize,
+    align: MIDDLE_CENTER,
+    foreColor: [0.12, 0.13, 0.2, 1],
+    backColor: [1, 1, 1, 0.8],
+  };
   return {
     type: 'Feature',
     properties: {},
