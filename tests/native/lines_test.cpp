@@ -277,7 +277,7 @@ TEST_F(Lines, PipesKeepTheirGirthThroughRisersHairpinsAndLoops) {
 }
 
 TEST_F(Lines, APipeThinnerThanAPixelStillShows) {
-  Lay(Pipe(0.01), {{-100, 0.5, 1}, {100, 0.5, 1}});
+  Lay(Pipe(0.01), {{-100, 0.7, 1}, {100, 0.7, 1}});  // between the middles of two rows of pixels
   EXPECT_EQ(RunsIn(149, IsMagenta).size(), 1u);
 }
 
