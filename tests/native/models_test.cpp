@@ -102,7 +102,9 @@ TEST_F(Models, WireframeAndPointsCoverEverLess) {
 TEST_F(Models, EachOfManyIsDrawnExactlyOnce) {
   const Script model = Unlit().Set("OffsetMetersX", 1000);
   model["Style"].Set("EntityColor", Color(255, 255, 255, 128));
+  const Rgb sea = ColorAt(Paint(), 5 * kMetre, -5 * kMetre, 1);
   const Rgb once = ColorOf(model.Call("Clone").Set("OffsetMetersX", 0));
+  ASSERT_GT(once.DistanceTo(sea), 60);
   for (int i = 0; i < 1499; ++i) Show(model);
   Show(model.Set("OffsetMetersX", -40));
   const Picture picture = Paint();
@@ -118,6 +120,7 @@ TEST_F(Models, ALabelSitsOnTopAlsoOfAModelOnTheGround) {
         .Set("Label", Create("Label").Set("Text", "Roof"));
     return Paint();
   };
+  EXPECT_GT(labelled(0).CountDifferences(PictureOf(Plate().Set("ScaleZ", 20)), 20), 100);
   EXPECT_EQ(labelled(0).CountDifferences(labelled(1), 20), 0);
 }
 
