@@ -30,6 +30,8 @@ class KyFeature : public KyCounted {
   std::int64_t GetID() const { return place_.id; }
   // Before it is added: the id that it should have, if that is free.
   void WishForID(std::int64_t id);
+  // Greater for one that came into its store later.
+  std::int64_t GetArrival() const { return place_.arrival; }
   KyFeatureStore* GetStore() const;
   KyFeatureFolder* GetParent() const;
 
@@ -74,6 +76,7 @@ class KyFeature : public KyCounted {
     Place() = default;
     Place(const Place&) {}
     std::int64_t id = 0;
+    std::int64_t arrival = 0;
     KyHandle<KyFeatureFolder> folder;
   } place_;
 

@@ -1,6 +1,7 @@
 #include "engine/feature/feature_folder.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/feature/feature_store.h"
 #include "platform/system.h"
@@ -52,12 +53,16 @@ bool KyFeatureFolder::Add(const KyRef<KyFeature>& feature) {
   if (!CanHold(*feature)) return false;
   children_.push_back(feature);
   feature->place_.folder = this;
+  if (IsDeleted()) feature->MarkModifyFlag(KyEModifyFlag::kDeleted);
   if (KyFeatureStore* store = GetStore()) Walk(*feature, [&](KyFeature& each) { store->Enter(each); });
   return true;
 }
 
 void KyFeatureFolder::SetFeatures(KyFeatureArray features) {
-  std::erase_if(features, [&](const KyRef<KyFeature>& feature) { return !CanHold(*feature); });
+  const size_t refused =
+      std::erase_if(features, [&](const KyRef<KyFeature>& feature) { return !CanHold(*feature); });
+  if (refused > 0 && features.empty()) return;
+  features = Outermost(std::move(features));
   RemoveAll();
   // From the back, since a search answers in order and the last of a list is the cheapest to take out.
   std::for_each(features.rbegin(), features.rend(),
@@ -80,6 +85,17 @@ void KyFeatureFolder::Detach(KyFeature& feature) {
 void KyFeatureFolder::Walk(KyFeature& feature, const std::function<void(KyFeature&)>& visit) {
   visit(feature);
   for (const KyRef<KyFeature>& child : ChildrenOf(feature)) Walk(*child, visit);
+}
+
+KyFeatureArray KyFeatureFolder::Outermost(KyFeatureArray features) {
+  std::unordered_set<const KyFeature*> given;
+  for (const KyRef<KyFeature>& feature : features) given.insert(feature.get());
+  std::erase_if(features, [&](const KyRef<KyFeature>& feature) {
+    const KyFeatureFolder* above = feature->GetParent();
+    while (above && !given.contains(above)) above = above->GetParent();
+    return above != nullptr;
+  });
+  return features;
 }
 
 bool KyFeatureFolder::CanHold(const KyFeature& feature) const {

@@ -20,7 +20,7 @@ class KyFeatureFolder : public KyFeature {
 
   // Refuses, with a reason, a feature that already has a place, or that would lie inside itself or too deep.
   bool Add(const KyRef<KyFeature>& feature);
-  // Replaces the children. The features leave the places that they had.
+  // Replaces the children. The features leave the places that they had. If all are refused, nothing changes.
   void SetFeatures(KyFeatureArray features);
   void RemoveAll();
 
@@ -28,6 +28,8 @@ class KyFeatureFolder : public KyFeature {
   static void Detach(KyFeature& feature);
   // Visits a feature, and then everything below it.
   static void Walk(KyFeature& feature, const std::function<void(KyFeature&)>& visit);
+  // Without those that lie in a folder which is among them.
+  static KyFeatureArray Outermost(KyFeatureArray features);
 
  private:
   bool CanHold(const KyFeature& feature) const;

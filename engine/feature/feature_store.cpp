@@ -2,6 +2,7 @@
 
 #include "engine/feature/sphere/area.h"
 #include "engine/feature/sphere/boxes.h"
+#include "platform/system.h"
 
 namespace KyC {
 namespace {
@@ -10,11 +11,27 @@ bool Matches(const KyString& text, const KyString& sought, bool exactly) {
   return exactly ? text == sought : text.Bytes().find(sought.Bytes()) != std::string::npos;
 }
 
+KyRef<KyFeature> CloneWithIds(KyFeature& original) {
+  std::vector<std::int64_t> ids;
+  KyFeatureFolder::Walk(original, [&](KyFeature& each) { ids.push_back(each.GetID()); });
+  KyRef<KyFeature> copy = original.Clone();
+  auto id = ids.begin();
+  KyFeatureFolder::Walk(*copy, [&](KyFeature& each) { each.WishForID(*id++); });
+  return copy;
+}
+
 }  // namespace
 
+bool KyFeatureStore::AddFeature(const KyRef<KyFeature>& feature) {
+  if (!feature->IsDeleted()) return top_.Add(feature);
+  Platform::Report("the feature was deleted");
+  return false;
+}
+
 void KyFeatureStore::AddFeatures(const KyFeatureArray& features) {
-  for (const KyRef<KyFeature>& feature : features) {
-    if (feature->GetStore() != this) AddFeature(feature->place_.folder ? feature->Clone() : feature);
+  for (const KyRef<KyFeature>& feature : KyFeatureFolder::Outermost(features)) {
+    if (feature->GetStore() == this || feature->IsDeleted()) continue;
+    AddFeature(feature->place_.folder ? CloneWithIds(*feature) : feature);
   }
 }
 
@@ -49,7 +66,7 @@ KyFeatureArray KyFeatureStore::FindFeaturesInPolygon(const KyGeoPolygon3D& polyg
 KyRect2d KyFeatureStore::GetBounds() const {
   KyBoxUnion boxes;
   for (const auto& [id, feature] : byId_) {
-    if (feature->GetGeometry()) boxes.Add(feature->GetGeometry()->GetGeoBBox());
+    if (feature->GetGeometry() && !feature->IsDeleted()) boxes.Add(feature->GetGeometry()->GetGeoBBox());
   }
   return boxes.Get().GetGeoBounds();
 }
@@ -63,6 +80,7 @@ void KyFeatureStore::Enter(KyFeature& feature) {
   if (id <= 0 || id > kMaxWishedId || byId_.contains(id)) id = lastId_ + 1;
   lastId_ = std::max(lastId_, id);
   byId_[id] = &feature;
+  feature.place_.arrival = ++arrivals_;
   feature.SetOwner(this);
   OnPartChanged(feature);
 }

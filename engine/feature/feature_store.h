@@ -31,9 +31,9 @@ class KyFeatureStore : public KyTracked {
   KyFeatureFolder& GetTop() { return top_; }
   const KyFeatureArray& GetAllFeatures() const { return top_.GetFeatureArray(); }
 
-  bool AddFeature(const KyRef<KyFeature>& feature) { return top_.Add(feature); }
-  // Those that are in another store or a loose folder are copied, and those that are here already are
-  // skipped.
+  bool AddFeature(const KyRef<KyFeature>& feature);
+  // Those that are in another store or a loose folder are copied, with their ids where those are free. Those
+  // that are deleted or here already are skipped.
   void AddFeatures(const KyFeatureArray& features);
 
   // Ids reach into folders; indexes count the top level.
@@ -68,6 +68,7 @@ class KyFeatureStore : public KyTracked {
   KyFeatureFolder top_;
   std::unordered_map<std::int64_t, KyFeature*> byId_;
   std::int64_t lastId_ = 0;
+  std::int64_t arrivals_ = 0;
   KyHandle<KyFeatureObserver> observer_;
   KyJsonText remainder_;
 };

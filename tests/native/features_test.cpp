@@ -92,6 +92,27 @@ TEST_F(Features, AddFeaturesCopiesWhatAnotherLayerHolds) {
   EXPECT_EQ(NamesIn(layer.Call("GetAllFeatures")) + NamesIn(other.Call("GetAllFeatures")), "ba");
 }
 
+TEST_F(Features, AFolderFoundWithItsChildIsCopiedOnceWithItsIdsAndSurvivesARefusedWrite) {
+  for (const char* name : {"gone", "kid"}) layer.Call("AddFeature", Named(name));
+  const Script box = layer.Call("AddFeature", Named("k", "FeatureFolder"));
+  layer.Call("RemoveFeatureByID", 1);
+  box.Set("Features", layer.Call("GetFeatureByName", "kid", true));
+  box.Set("Features", layer.Call("GetAllFeatures"));
+  EXPECT_EQ(NamesIn(box["Features"]), "kid");
+
+  const Script other = OpenLayer("other");
+  other.Call("AddFeatures", layer.Call("GetFeatureByName", "k", false));
+  EXPECT_EQ(NamesIn(other.Call("GetAllFeatures")), "/");
+  EXPECT_EQ(other.Call("GetFeatureByID", 2)["Name"], "kid");
+  EXPECT_NE(other.Call("GetFeatureByID", 3), kNull);
+}
+
+TEST_F(Features, ALayerRefusesADeletedFeature) {
+  const Script feature = Named("old");
+  feature.Call("Delete");
+  EXPECT_EQ(layer.Call("AddFeature", feature), kNull);
+}
+
 TEST_F(Features, AFolderTakesFeaturesInAndPassesItsSwitchesOn) {
   const Script a = layer.Call("AddFeature", Named("a"));
   const Script group = layer.Call("AddFeature", Named("group", "FeatureFolder"));

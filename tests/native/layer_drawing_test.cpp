@@ -74,6 +74,32 @@ TEST_F(LayerDrawing, EachLimitHidesBeyondItAndNotWithin) {
   EXPECT_TRUE(Shows() && !Shows(0, 0.6));
 }
 
+TEST_F(LayerDrawing, DistancesCountFromAboveAWideShapeAndFromARoof) {
+  const Script feature = Show(Square());
+  Look(0, 0, 600);
+  layer.Set("ObjectMinVisibleDistance", 100);
+  EXPECT_TRUE(Shows());
+  layer.Set("ObjectMinVisibleDistance", 0).Set("ObjectMaxVisibleDistance", 100);
+  EXPECT_FALSE(Shows());
+
+  Look(0, 0, 100'000);
+  layer.Set("ObjectMaxVisibleDistance", 50'000);
+  const Rgb sea = Seen();
+  feature["Geometry"].Set("ExtrudeStyle", Create("ExtrudeStyle").Set("ExtrudeValue", 70'000));
+  EXPECT_GT(Seen().DistanceTo(sea), 60);
+}
+
+TEST_F(LayerDrawing, TheLastPolygonAddedIsOnTopWhateverItsIdAndHoweverManyLieBetween) {
+  const Script first = Show(Square(0.02, 0.02));
+  const Script filler = Create("GeoPoint3D");
+  Show(Square(-0.02, -0.02, Color(0, 255, 0)));
+  for (int i = 0; i < 2100; ++i) Show(filler.Set("X", i % 2 ? -5 : 5).Set("Y", i % 2 ? -5 : 5));
+  EXPECT_FALSE(Shows());
+  layer.Call("RemoveFeatureByID", first["ID"]);
+  layer.Call("AddFeature", first);
+  EXPECT_TRUE(Shows());
+}
+
 TEST_F(LayerDrawing, OpacityBlendsAndAHighlightStyleTakesOver) {
   const Rgb sea = Seen();
   const Script feature = Show(Square().Set("HighLightStyle", Square(0, 0, Color(255, 255, 0))["Style"]));

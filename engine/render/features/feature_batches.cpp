@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/feature/geometry/model.h"
+#include "engine/feature/geometry/stand_in.h"
 #include "engine/render/features/paint.h"
 
 namespace KyC {
@@ -10,22 +11,43 @@ namespace {
 
 constexpr size_t kMaxBatchSize = 2048;
 
-struct Sphere {
-  KyVec3d center;
-  double radius;
+struct Extent {
+  KyVec3d center{0};
+  double radius = 0;
+  double top = 0;
 };
 
-Sphere SphereAround(const KyGeometry& geometry) {
+double RiseOf(const KyFeature& feature, const KyGeometry& geometry) {
+  const KyExtrudeStyle* extrusion = geometry.GetExtrudeStyle();
+  if (!extrusion) return 0;
+  return feature.GetFieldNumber(extrusion->GetExtrudeField()).value_or(extrusion->GetExtrudeValue());
+}
+
+Extent ExtentOf(const KyFeature& feature, const KyGeometry& geometry) {
+  if (IsDynamic(geometry)) {
+    const KyRef<KyGeometry> standIn = MakeStandIn(geometry);
+    return standIn ? ExtentOf(feature, *standIn) : Extent{};
+  }
   const KyGeoBBox box = geometry.GetGeoBBox();
-  const auto toWorld = [&](const KyPoint3d& place) {
-    return KyMath::ToWorld(AbsolutePlace(place, geometry.GetAltitudeMode()));
+  const double rise = RiseOf(feature, geometry);
+  const auto toWorld = [&](const KyPoint3d& place, double lift) {
+    const KyVec3d point = KyMath::ToWorld(AbsolutePlace(place, geometry.GetAltitudeMode()));
+    return point + glm::normalize(point) * lift;
   };
-  const KyVec3d center = toWorld(box.GetCenterPoint());
-  const double radius =
-      std::max(glm::distance(center, toWorld({box.GetMinX(), box.GetMinY(), box.GetMinZ()})),
-               glm::distance(center, toWorld({box.GetMaxX(), box.GetMaxY(), box.GetMaxZ()})));
+  const KyVec3d center = toWorld(box.GetCenterPoint(), rise / 2);
+  const KyVec3d least = toWorld({box.GetMinX(), box.GetMinY(), box.GetMinZ()}, std::min(rise, 0.0));
+  const KyVec3d greatest = toWorld({box.GetMaxX(), box.GetMaxY(), box.GetMaxZ()}, std::max(rise, 0.0));
+  const double radius = std::max(glm::distance(center, least), glm::distance(center, greatest));
   // Sorting by place needs numbers, even for a geometry that will not be drawn.
-  return std::isfinite(glm::length(center) + radius) ? Sphere{center, radius} : Sphere{KyVec3d(0), 0};
+  if (!std::isfinite(glm::length(center) + glm::length(greatest) + radius)) return {};
+  return {center, radius, glm::length(greatest)};
+}
+
+bool MayBeFlatSurface(const KyGeometry& geometry) {
+  using enum KyGeometry::Type;
+  const KyGeometry::Type type = geometry.GetType();
+  return (type == kPolygon && !geometry.GetExtrudeStyle()) || type == kWater || type == kGroundOverlay ||
+         type == kMulti;
 }
 
 }  // namespace
@@ -60,10 +82,9 @@ void KyFeatureBatches::Prepare(KyRenderArgs& args, const KyObjectRanges& ranges)
 
   const KyView& view = args.GetFrame().view;
   if (std::exchange(rangesApplied_, ranges.LimitsAnything()) || rangesApplied_) ApplyRanges(view, ranges);
-  for (Region& region : regions_) {
-    if (region.changed || !region.batch.IsValid()) Rebuild(region, args);
-    if (region.batch.IsSeenIn(view)) inView_.push_back(&region.batch);
-  }
+  std::erase_if(sheets_, [](const auto& sheet) { return sheet.second.entries.empty(); });
+  for (auto& [number, sheet] : sheets_) Refresh(sheet, args);
+  for (Region& region : regions_) Refresh(region, args);
 }
 
 void KyFeatureBatches::Draw(KyPass pass, KyRenderArgs& args, float opacity) {
@@ -79,9 +100,9 @@ void KyFeatureBatches::Place(KyFeature& feature) {
 
   // Only its file tells a model's size.
   if (const auto* model = dynamic_cast<const KyGeoModel*>(geometry)) model->GetDataToDraw();
-  const auto [center, radius] = SphereAround(*geometry);
-  Region& region = geometry->IsUnderWay() ? regions_.front() : RegionAt(center);
-  region.entries.push_back(&(entries_[&feature] = {&feature, &region, center, radius}));
+  const auto [center, radius, top] = ExtentOf(feature, *geometry);
+  Region& region = RegionFor(feature, center);
+  region.entries.push_back(&(entries_[&feature] = {&feature, &region, center, radius, top}));
   region.changed = true;
 }
 
@@ -92,6 +113,14 @@ void KyFeatureBatches::Unplace(KyFeature& feature) {
   std::erase(region.entries, &found->second);
   region.changed = true;
   entries_.erase(found);
+}
+
+KyFeatureBatches::Region& KyFeatureBatches::RegionFor(const KyFeature& feature, const KyVec3d& center) {
+  const KyGeometry& geometry = *feature.GetGeometry();
+  if (geometry.IsUnderWay()) return regions_.front();
+  if (MayBeFlatSurface(geometry))
+    return sheets_[feature.GetArrival() / static_cast<std::int64_t>(kMaxBatchSize)];
+  return RegionAt(center);
 }
 
 KyFeatureBatches::Region& KyFeatureBatches::RegionAt(const KyVec3d& center) {
@@ -130,7 +159,9 @@ void KyFeatureBatches::Split(Region& region) {
 
 void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ranges) {
   const auto distanceOf = [&](const Entry& entry) {
-    return std::max(glm::distance(view.eye, entry.center) - entry.radius, 0.0);
+    // The sphere about a long, low shape reaches far above it.
+    return std::max(
+        {glm::distance(view.eye, entry.center) - entry.radius, glm::length(view.eye) - entry.top, 0.0});
   };
   double farthest = INFINITY;
   if (ranges.onlyMostNear) {
@@ -143,10 +174,16 @@ void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ran
   }
 }
 
+void KyFeatureBatches::Refresh(Region& region, KyRenderArgs& args) {
+  if (region.changed || !region.batch.IsValid()) Rebuild(region, args);
+  if (region.batch.IsSeenIn(args.GetFrame().view)) inView_.push_back(&region.batch);
+}
+
 void KyFeatureBatches::Rebuild(Region& region, KyRenderArgs& args) {
   // Later features are drawn over earlier ones.
-  std::sort(region.entries.begin(), region.entries.end(),
-            [](const Entry* a, const Entry* b) { return a->feature->GetID() < b->feature->GetID(); });
+  std::sort(region.entries.begin(), region.entries.end(), [](const Entry* a, const Entry* b) {
+    return a->feature->GetArrival() < b->feature->GetArrival();
+  });
   region.batch = {};
   for (const Entry* entry : region.entries) {
     if (entry->inRange) PaintGeometry(region.batch, args, *entry->feature, *entry->feature->GetGeometry());

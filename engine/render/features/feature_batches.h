@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -32,10 +33,11 @@ class KyFeatureBatches : public KyFeatureObserver {
     Region* region = nullptr;
     KyVec3d center{0};
     double radius = 0;
+    double top = 0;  // from the earth's centre
     bool inRange = true;
   };
 
-  // A node of a k-d tree. Only leaves have entries.
+  // The features of one batch, or an inner node of the k-d tree, which has none.
   struct Region {
     std::vector<Entry*> entries;
     KyBatch batch;
@@ -48,15 +50,19 @@ class KyFeatureBatches : public KyFeatureObserver {
 
   void Place(KyFeature& feature);
   void Unplace(KyFeature& feature);
+  Region& RegionFor(const KyFeature& feature, const KyVec3d& center);
   Region& RegionAt(const KyVec3d& center);
   void Split(Region& region);
   void ApplyRanges(const KyView& view, const KyObjectRanges& ranges);
+  void Refresh(Region& region, KyRenderArgs& args);
   static void Rebuild(Region& region, KyRenderArgs& args);
 
   std::unordered_set<KyFeature*> changed_;
   std::unordered_map<const KyFeature*, Entry> entries_;
   // The first is for what travels, which changes all the time. The second is the root of the tree.
   std::deque<Region> regions_{2};
+  // Flat surfaces cover one another in the order of drawing, so they are divided by arrival and not by place.
+  std::map<std::int64_t, Region> sheets_;
   bool rangesApplied_ = false;
 
   std::vector<KyBatch*> inView_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/feature/feature_store.h"
 #include "engine/render/features/object_ranges.h"
 #include "engine/render/features/pass.h"
@@ -47,7 +49,9 @@ class KyLayer : public KyTracked {
   bool IsEditable() const { return settings_.editable; }
   void SetEditable(bool value) { settings_.editable = value; }
   float GetOpaque() const { return settings_.opaque; }
-  void SetOpaque(float value) { Change(settings_.opaque, value); }
+  void SetOpaque(float value) {
+    if (!std::isnan(value)) Change(settings_.opaque, value);
+  }
 
   // Whether it is its scene's destination for the features that the person draws.
   bool IsDestLayerFeatureAdd() const;
