@@ -99,7 +99,8 @@ KyFeatureArray KyFeatureFolder::Outermost(KyFeatureArray features) {
 }
 
 bool KyFeatureFolder::CanHold(const KyFeature& feature) const {
-  int depth = LevelsBelow(feature);
+  const bool isTop = GetStore() && this == &GetStore()->GetTop();  // which is no level
+  int depth = LevelsBelow(feature) - (isTop ? 1 : 0);
   for (const KyFeatureFolder* above = this; above; above = above->GetParent(), ++depth) {
     if (above != &feature && depth < kMaxDepth) continue;
     Platform::Report(above == &feature ? "a folder cannot lie inside itself"

@@ -238,6 +238,14 @@ TEST_F(Features, OnlyTheTextsThatShouldGoThroughTheCodePage) {
   KyC::KyUtility::SetDefaultCodePage(nullptr);
 }
 
+TEST_F(Features, AJumpToAFolderAimsAtItsLiveFeaturesAtTheirHeight) {
+  Show(PointAt(10, 20).Set("Z", 9000).Set("AltitudeMode", 1));
+  Show(PointAt(100, 0)).Call("Delete");
+  globe.Call("JumpToFeature", Create("FeatureFolder").Set("Features", layer.Call("GetAllFeatures")), 700);
+  EXPECT_NEAR(globe["CameraState"]["Longitude"].Number(), 10, 1e-6);
+  EXPECT_NEAR(globe["CameraState"]["Altitude"].Number(), 9000, 1);
+}
+
 TEST_F(Features, FlightsAimAtTheMiddleOrEndInTheFeaturesOwnView) {
   const Script line = Shape("GeoPolyline3D", {{{10, 20, 0}, {12, 22, 0}}});
   const Script feature = Show(line);

@@ -17,11 +17,18 @@ std::optional<KyTarget> KyTarget::Of(KyFeature* feature) {
 
   KyBoxUnion boxes;
   KyFeatureFolder::Walk(*feature, [&](const KyFeature& each) {
-    if (each.GetGeometry()) boxes.Add(each.GetGeometry()->GetGeoBBox());
+    const KyGeometry* geometry = each.GetGeometry();
+    if (!geometry || each.IsDeleted()) return;
+    KyGeoBBox box = geometry->GetGeoBBox();
+    if (box.IsEmpty()) return;
+    const AltitudeMode own = geometry->GetAltitudeMode();
+    box.SetValue(AbsolutePlace({box.GetMinX(), box.GetMinY(), box.GetMinZ()}, own),
+                 AbsolutePlace({box.GetMaxX(), box.GetMaxY(), box.GetMaxZ()}, own));
+    boxes.Add(box);
   });
   const KyGeoBBox box = boxes.Get();
   if (box.IsEmpty()) return std::nullopt;
-  return KyTarget{box.GetCenterPoint()};
+  return KyTarget{box.GetCenterPoint(), AltitudeMode::kAbsolute};
 }
 
 }  // namespace KyC
