@@ -9,22 +9,15 @@ export default function (plugin, page) {
       Distance,
     });
 
-  let lit;
-  function visit(name) {
-    if (lit) lit.HighLight = false;
-    lit = layer.GetFeatureByName(name, true).Item(0);
-    lit.HighLight = true;
-    globe.FlyToFeature(lit);
-  }
-
   globe.JumpToCameraState(view(22, 25, 10_000_000));
-  for (const name of [
-    'Antarctica',
-    'Russia',
-    'Fiji',
-    'Lesotho',
-  ]) {
-    page.button(name, () => visit(name));
+  const sights = {
+    Antarctica: view(0, -85, 8_000_000),
+    Russia: view(110, 65, 7_000_000),
+    Fiji: view(179.5, -16.8, 400_000),
+    Lesotho: view(27, -29, 1_600_000),
+  };
+  for (const [name, sight] of Object.entries(sights)) {
+    page.button(name, () => globe.FlyToCameraState(sight));
   }
   page.button(
     'Fade',
