@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <variant>
 
 #include "engine/common/ky_string.h"
@@ -9,7 +10,7 @@ namespace KyC {
 
 // The description of a column.
 struct KyFieldAttr {
-  KyString name;
+  std::string name;
   int width = 0;
   int type = 0;
 };

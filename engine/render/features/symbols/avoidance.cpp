@@ -1,5 +1,7 @@
 #include "engine/render/features/symbols/avoidance.h"
 
+#include <tuple>
+
 #include "engine/render/features/symbols/screen_grid.h"
 
 namespace KyC {
