@@ -260,4 +260,21 @@ TEST_F(Geometry, TheBufferOfATangledLineHasNoCracks) {
   }
 }
 
+TEST_F(Geometry, ABufferStaysWholeWhereEdgesNearlyCoincide) {
+  for (int i = 0; i < 12; ++i) {
+    const double x = 7.3 * i;
+    const double y = 5.9 * i;
+    const Script tiny = Line({{{x, y}, {x + 1e-6, y + 2e-6}}});
+    // Two half circles of 13 corners, and the first again: a crack would add more.
+    EXPECT_EQ(tiny.Call("CreateBuffer", 0.1, true, 15, true, false).Call("Item", 0)["Count"], 27) << i;
+  }
+  // To and fro among the crossings of a few streets.
+  Places walk;
+  for (const char* step = "0320131020331032011112"; *step; step += 2) {
+    walk.push_back({39 + (step[0] - '0') * 1e-3, 17 + (step[1] - '0') * 1e-3});
+  }
+  const Script line = Line({walk});
+  EXPECT_EQ(Relate(line, line.Call("CreateBuffer", 15, true, 15, true, false)), "inside");
+}
+
 }  // namespace

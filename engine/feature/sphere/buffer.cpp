@@ -11,6 +11,8 @@
 
 // A buffer is the union of patches: a strip along each stretch, and a wedge at each bend and end. Every
 // corner of a patch is measured on the ellipsoid, so no map's distortion enters, however long the line.
+// Patches that share a corner work it out in the same way, since the least difference could open a crack
+// between them.
 
 namespace KyC {
 namespace {
@@ -27,7 +29,7 @@ const boost::geometry::srs::spheroid<double> kWgs84;
 
 // A place on a line, and the line's direction there: in radians clockwise from north, on the ellipsoid.
 struct Station {
-  Station(const KyVec3d& point, const KyArc& arc) : place(KyMath::ToPlace(point)) {
+  Station(const KyVec3d& at, const KyArc& arc) : point(at), place(KyMath::ToPlace(point)) {
     const KyLocalFrame frame = KyMath::FrameAt(place.x, place.y);
     const KyVec3d ahead = glm::cross(arc.GetLeft(), point);
     // A degree of latitude is shorter on the ellipsoid than a degree across it, most so at the equator.
@@ -44,6 +46,7 @@ struct Station {
     return KyMath::UpAt({glm::degrees(end.lon2), glm::degrees(end.lat2)});
   }
 
+  KyVec3d point;
   KyPoint3d place;
   double azimuth;
 };
@@ -67,7 +70,7 @@ class Patcher {
       if (i == 1 && !closed) AddEnd({arc.GetFrom(), arc}, -kPi);
       AddStrip(arc);
       if (!last || closed) {
-        AddBend(arc, {arc.GetTo(), points[last ? 1 : i + 1]});
+        AddBend(arc, last ? KyArc(points[0], points[1]) : KyArc(points[i], points[i + 1]));
       } else {
         AddEnd({arc.GetTo(), arc}, 0);
       }
@@ -107,15 +110,17 @@ class Patcher {
   // Fills the gap on the outside.
   void AddBend(const KyArc& before, const KyArc& after) {
     const Station station(before.GetTo(), before);
-    const double turn = std::remainder(Station(after.GetFrom(), after).azimuth - station.azimuth, 2 * kPi);
+    const Station next(after.GetFrom(), after);
+    const double turn = std::remainder(next.azimuth - station.azimuth, 2 * kPi);
     if (turn <= 0 && options_.leftSideOnly) return;
     const double from = turn > 0 ? -kQuarterTurn : kQuarterTurn;
-    if (options_.roundJoins) return AddFan(station, from, turn);
+    const KyVec3d lastCorner = next.Go(from, options_.distance);
+    if (options_.roundJoins) return AddFan(station, from, turn, lastCorner);
 
     KyPatch wedge{before.GetTo(), station.Go(from, options_.distance)};
     const double mitre = 1 / std::cos(turn / 2);
     if (mitre < kMaxMitre) wedge.push_back(station.Go(from + turn / 2, options_.distance * mitre));
-    wedge.push_back(station.Go(from + turn, options_.distance));
+    wedge.push_back(lastCorner);
     patches_.push_back(std::move(wedge));
   }
 
@@ -123,7 +128,11 @@ class Patcher {
   void AddEnd(const Station& station, double outward) {
     if (!options_.roundEnds) return;
     const double toOutward = outward + kQuarterTurn;
-    AddFan(station, -kQuarterTurn, options_.leftSideOnly ? toOutward : 2 * toOutward);
+    if (options_.leftSideOnly) {
+      AddFan(station, -kQuarterTurn, toOutward, station.Go(outward, options_.distance));
+    } else {
+      AddFan(station, -kQuarterTurn, 2 * toOutward, station.Go(kQuarterTurn, options_.distance));
+    }
   }
 
   void AddLonePoint(const KyVec3d& point) {
@@ -133,11 +142,12 @@ class Patcher {
     AddEnd(station, 0);
   }
 
-  void AddFan(const Station& station, double from, double sweep) {
+  void AddFan(const Station& station, double from, double sweep, const KyVec3d& lastCorner) {
     constexpr double kNoise = 1e-6;
     const int steps = static_cast<int>(std::abs(sweep) / arcStep_ - kNoise) + 1;
-    KyPatch fan{KyMath::UpAt(station.place)};
-    for (int i = 0; i <= steps; ++i) fan.push_back(station.Go(from + sweep * i / steps, options_.distance));
+    KyPatch fan{station.point};
+    for (int i = 0; i < steps; ++i) fan.push_back(station.Go(from + sweep * i / steps, options_.distance));
+    fan.push_back(lastCorner);
     patches_.push_back(std::move(fan));
   }
 

@@ -1,5 +1,6 @@
 #include "engine/feature/sphere/union.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <boost/polygon/polygon.hpp>
 #include <glm/common.hpp>
 
@@ -9,7 +10,18 @@
 #include "platform/saturate.h"
 #include "platform/system.h"
 
-// The union is taken on a grid of whole numbers, where it is exact for any input, however degenerate.
+// The union is taken on a grid of whole numbers, where it is exact.
+
+// With the library's default, long double, it misses crossings of nearly parallel edges and then crashes.
+template <>
+struct boost::polygon::high_precision_type<int> {
+  using type = multiprecision::number<multiprecision::cpp_rational_backend, multiprecision::et_off>;
+};
+
+template <>
+int boost::polygon::convert_high_precision_type<int>(const high_precision_type<int>::type& value) {
+  return (numerator(value) / denominator(value)).convert_to<int>();
+}
 
 namespace KyC {
 namespace {
