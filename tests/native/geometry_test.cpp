@@ -128,10 +128,15 @@ TEST_F(Geometry, ASearchRespectsHolesEdgesAndTheWayBetweenPlaces) {
 
 TEST_F(Geometry, BoxesRunOnAcrossTheDateLineAndReachAPoleInside) {
   ExpectBounds(Line({{{-179, 1}, {179, 2}}}), {179, 1, 181, 2});
-  ExpectBounds(Line({{{-100, 1}, {0, 2}, {100, 3}}}), {-100, 1, 100, 3});
-  ExpectBounds(Polygon({Box(177, -19, 180, -16), Box(-180, -17, -179, -16)}), {177, -19, 181, -16});
+  // Great circles bow toward the poles between their ends.
+  ExpectBounds(Line({{{-100, 1}, {0, 2}, {100, 3}}}), {-100, 1, 100, 3.94041}, 1e-5);
+  ExpectBounds(Line({{{-60, 60}, {60, 60}}}), {-60, 60, 60, 73.89789}, 1e-5);
+  ExpectBounds(Line({{{170, -40}, {-170, -40}}}), {170, -40.43246, 190, -40}, 1e-5);
+  ExpectBounds(Line({{{10, 85}, {-170, 85}}}), {-170, 85, 10, 90}, 1e-9);
+  ExpectBounds(Polygon({Box(177, -19, 180, -16), Box(-180, -17, -179, -16)}), {177, -19.00605, 181, -16},
+               1e-5);
   ExpectBounds(Polygon({RoundPole(80)}), {-180, 80, 180, 90});
-  ExpectBounds(Line({RoundPole(80)}), {0, 80, 270, 80});
+  ExpectBounds(Line({RoundPole(80)}), {0, 80, 270, 82.89292}, 1e-5);
   ExpectBounds(Polygon({kCutCap}), {-180, -90, 180, -70});
   ExpectBounds(Polygon({{{-170, 80}, {0, 90}, {170, 80}}}), {170, 80, 190, 90});
   ExpectBounds(Polygon({Box(-180, -60, 180, 60)}), {-180, -60, 180, 60});
@@ -200,10 +205,12 @@ TEST_F(Geometry, BuffersAreMeasuredOnTheEllipsoid) {
   const auto buffer = [&](const Places& places, double distance, bool roundEnds, bool leftOnly = false) {
     return Line({places}).Call("CreateBuffer", distance, true, 10, roundEnds, leftOnly);
   };
+  // The ring's vertices lie at the distance; its edges, great circles, bow out by up to 2 m between them.
+  constexpr double kBow = 2e-5;
   ExpectBounds(buffer({{179, 0}, {-179, 0}}, kNorthFromEquator, true), {179 - kBeyond, -1, 181 + kBeyond, 1},
-               1e-6);
-  ExpectBounds(buffer({{-60, 0}, {60, 0}}, kNorthFromEquator, false), {-60, -1, 60, 1}, 1e-5);
-  ExpectBounds(buffer({{2, 0}, {0, 0}}, kNorthFromEquator, true, true), {-kBeyond, -1, 2 + kBeyond, 0}, 1e-6);
+               kBow);
+  ExpectBounds(buffer({{-60, 0}, {60, 0}}, kNorthFromEquator, false), {-60, -1, 60, 1}, kBow);
+  ExpectBounds(buffer({{2, 0}, {0, 0}}, kNorthFromEquator, true, true), {-kBeyond, -1, 2 + kBeyond, 0}, kBow);
   ExpectBounds(buffer({{5, 59}, {5, 60}}, kEastAt60 / 1000, false, true), {4.999, 59, 5, 60}, 1e-6);
   ExpectBounds(buffer({{0, 90}}, kLastToPole, true), {-180, 89, 180, 90}, 1e-6);
 

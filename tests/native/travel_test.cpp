@@ -137,4 +137,19 @@ TEST_F(Travel, DynamicPointsOfAFileTravelAlsoInsideAMultiGeometry) {
   EXPECT_EQ(HueAt(picture, 5, -5), "other");
 }
 
+TEST_F(Travel, AFileRouteMovesWithItsPoint) {
+  std::string text = R"({
+    "type": "Feature", "geometry": {"type": "Point", "coordinates": [0, 0]},
+    "orvane": {"kind": 400, "playing": true, "style": {"kind": 103, "modelPath": "PLATE"},
+               "route": {"points": [0,0,0,0,0,0, 1,0,0,0,0,0]}}})";
+  boost::replace_all(text, "PLATE", Write(PlateText()));
+  const Script layer = globe["Layers"].Call("Add1", Write(text, ".geojson"));
+  EXPECT_EQ(HueAt(After(2), 45, -5), "magenta");
+
+  layer.Call("GetFeatureByIndex", 0)["Geometry"].Call("Move", -20 * kMetre, 0, 0);
+  const Picture moved = Paint();
+  EXPECT_EQ(HueAt(moved, 25, -5), "magenta");
+  EXPECT_EQ(HueAt(moved, 45, -5), "other");
+}
+
 }  // namespace

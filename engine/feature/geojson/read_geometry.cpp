@@ -61,6 +61,8 @@ void SetParts(KyPartedGeometry& geometry, Shape& shape, const KyJson& settings) 
 void SetPosition(KyGeometry& geometry, const Shape& shape) {
   constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
   const KyPoint3d place = shape.paths.empty() ? KyPoint3d{kNowhere, kNowhere} : shape.paths[0][0];
+  // A dynamic point's route, read with its settings, keeps its own places.
+  if (auto* point = dynamic_cast<KyGeoPoint3D*>(&geometry)) return point->SetPosition(place);
   geometry.MapPlaces([&](const KyPoint3d&) { return place; });
 }
 

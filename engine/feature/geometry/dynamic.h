@@ -12,6 +12,11 @@ bool IsTravelling(const KyGeometry& geometry, const KyRoute* route);
 class KyGeoDynamicPoint3D
     : public KyKind<KyGeoDynamicPoint3D, KyGeoPoint3D, KyGeometry::Type::kDynamicPoint> {
  public:
+  // Moves the route with the point.
+  void MapPlaces(const PlaceMapping& map) override {
+    if (route_) GetRoute()->MapPlaces(map);
+    KyGeoPoint3D::MapPlaces(map);
+  }
   bool IsUnderWay() const override { return IsTravelling(*this, route_.get()); }
   KyRoute* GetRoute() const { return Lend(route_); }
 
@@ -27,6 +32,10 @@ class KyGeoDynamicPoint3D
 // The same for a marker.
 class KyGeoDynamicMarker : public KyKind<KyGeoDynamicMarker, KyGeoMarker, KyGeometry::Type::kDynamicMarker> {
  public:
+  void MapPlaces(const PlaceMapping& map) override {
+    if (route_) GetRoute()->MapPlaces(map);
+    KyGeoMarker::MapPlaces(map);
+  }
   bool IsUnderWay() const override { return IsTravelling(*this, route_.get()); }
   KyRoute* GetRoute() const { return Lend(route_); }
 

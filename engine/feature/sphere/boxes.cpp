@@ -32,6 +32,24 @@ void Include(KyGeoBBox& box, const KyPoint3d& place) {
 
 bool IsPole(const KyPoint3d& place) { return std::abs(place.y) == 90; }
 
+// The great circle from one place to the next may reach further north or south than either end: two places on
+// one parallel are joined by an arc that bows toward the pole.
+void IncludeBulge(KyGeoBBox& box, const KyPoint3d& from, const KyPoint3d& to) {
+  const KyVec3d start = KyMath::UpAt(from);
+  const KyVec3d end = KyMath::UpAt(to);
+  const KyVec3d square = glm::cross(start, end);
+  if (glm::length(square) < 1e-15) return;
+  const KyVec3d normal = glm::normalize(square);
+  const KyVec3d towardNorth = KyVec3d(0, 0, 1) - normal * normal.z;
+  if (glm::length(towardNorth) < 1e-15) return;
+  const KyVec3d northmost = glm::normalize(towardNorth);
+  for (const KyVec3d& extreme : {northmost, -northmost}) {
+    const bool onTheArc =
+        glm::dot(glm::cross(start, extreme), normal) > 0 && glm::dot(glm::cross(extreme, end), normal) > 0;
+    if (onTheArc) Include(box, {from.x, glm::degrees(std::asin(std::clamp(extreme.z, -1.0, 1.0))), from.z});
+  }
+}
+
 std::vector<KyPoint3d> Usable(const std::vector<KyPoint3d>& places) {
   std::vector<KyPoint3d> usable;
   usable.reserve(places.size() + 1);
@@ -43,14 +61,17 @@ std::vector<KyPoint3d> Usable(const std::vector<KyPoint3d>& places) {
   return usable;
 }
 
-// Follows the places the shorter way from each to the next. A pole's longitude says nothing.
+// Follows the places the shorter way from each to the next, along great circles. A pole's longitude says
+// nothing.
 KyGeoBBox Follow(const std::vector<KyPoint3d>& places) {
   KyGeoBBox given;
   KyGeoBBox followed;
   double longitude = 0;
   bool crossed = false;
-  for (const KyPoint3d& place : places) {
+  for (size_t i = 0; i < places.size(); ++i) {
+    const KyPoint3d& place = places[i];
     Include(given, place);
+    if (i > 0) IncludeBulge(given, places[i - 1], place);
     if (IsPole(place)) continue;
     const double step = followed.IsEmpty() ? 0 : place.x - longitude;
     const double shift = step - KyMath::WrapTo180(step);
