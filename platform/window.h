@@ -35,13 +35,17 @@ enum class Cursor {
 
 // Virtual-key codes, as Windows and browsers both number them.
 enum class Key {
+  kBackspace = 0x08,
+  kEnter = 0x0D,
   kShift = 0x10,
   kControl = 0x11,
   kAlt = 0x12,
+  kEscape = 0x1B,
   kLeft = 0x25,
   kUp = 0x26,
   kRight = 0x27,
   kDown = 0x28,
+  kDelete = 0x2E,
 };
 
 // The piece of screen that a host gives to one plug-in, with its GL context, clock and timers.

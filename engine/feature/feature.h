@@ -44,6 +44,15 @@ class KyFeature : public KyCounted {
   bool IsHighlight() const { return highlight_; }
   virtual void SetHighlight(bool value) { Change(highlight_, value); }
 
+  // Lit by the pointer: selected, or under it. Only the scene sets these; they are no part of a copy or file.
+  enum class Lit { kSelected = 1, kHovered = 2 };
+  bool IsLit() const { return highlight_ || lit_.bits != 0; }
+  bool IsLit(Lit why) const { return lit_.bits & static_cast<int>(why); }
+  virtual void SetLit(Lit why, bool value) {
+    const int bit = static_cast<int>(why);
+    Change(lit_.bits, value ? lit_.bits | bit : lit_.bits & ~bit);
+  }
+
   // A deleted feature keeps its place, but is neither drawn nor saved.
   bool IsDeleted() const { return deleted_; }
   virtual void MarkModifyFlag(KyEModifyFlag flag) {
@@ -84,6 +93,12 @@ class KyFeature : public KyCounted {
   KyString description_;
   bool visible_ = true;
   bool highlight_ = false;
+  struct LitBy {
+    LitBy() = default;
+    LitBy(const LitBy&) {}
+    LitBy& operator=(const LitBy&) { return *this; }
+    int bits = 0;
+  } lit_;
   bool deleted_ = false;
   KyPart<KyGeometry> geometry_;
   std::vector<KyField> fields_;

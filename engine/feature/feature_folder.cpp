@@ -40,6 +40,11 @@ void KyFeatureFolder::SetHighlight(bool value) {
   for (const KyRef<KyFeature>& child : children_) child->SetHighlight(value);
 }
 
+void KyFeatureFolder::SetLit(Lit why, bool value) {
+  KyFeature::SetLit(why, value);
+  for (const KyRef<KyFeature>& child : children_) child->SetLit(why, value);
+}
+
 void KyFeatureFolder::MarkModifyFlag(KyEModifyFlag flag) {
   KyFeature::MarkModifyFlag(flag);
   for (const KyRef<KyFeature>& child : children_) child->MarkModifyFlag(flag);

@@ -14,6 +14,7 @@ class KyFeatureFolder : public KyFeature {
   KyRef<KyFeature> Clone() const override;
   void SetVisible(bool value) override;
   void SetHighlight(bool value) override;
+  void SetLit(Lit why, bool value) override;
   void MarkModifyFlag(KyEModifyFlag flag) override;
 
   const KyFeatureArray& GetFeatureArray() const { return children_; }

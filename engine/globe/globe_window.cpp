@@ -1,13 +1,36 @@
 #include "engine/globe/globe_window.h"
 
+#include "engine/globe/select_tool.h"
+
 namespace KyC {
 namespace {
 
 using Drag = KyRoaming::Drag;
 
 constexpr KyPoint3d kFirstSight{15, 25, 0};
+constexpr int kClickSlack = 4;  // pixels that a click may stray between press and release
 
 }  // namespace
+
+KyGlobe3DWindow::KyGlobe3DWindow(const Platform::WindowHandle& handle) : Ky3DWindow(handle), scene_(handle) {
+  SetAction(action_);
+}
+
+KyGlobe3DWindow::~KyGlobe3DWindow() = default;
+
+void KyGlobe3DWindow::SetAction(int action) {
+  using Mode = KySelectTool::Mode;
+  action_ = action;
+  const Mode mode = action == 1 ? Mode::kSelect : action == 2 ? Mode::kMove : Mode::kRoam;
+  tool_ = std::make_unique<KySelectTool>(*this, scene_, mode);
+  toolDrags_ = false;
+  pressedAt_.reset();
+}
+
+void KyGlobe3DWindow::Render() {
+  hover_.OnTick(Now());
+  Ky3DWindow::Render();
+}
 
 void KyGlobe3DWindow::AddViewport(double left, double top, double width, double height,
                                   KyViewport::DimensionType type) {
@@ -17,26 +40,57 @@ void KyGlobe3DWindow::AddViewport(double left, double top, double width, double 
   GetCamera().StartAt(state);
 }
 
-void KyGlobe3DWindow::OnLButtonDown(unsigned, const KyPoint2i& pixel) {
-  if (!scene_.GetHudControlList()->OnMouseDown(*scene_.GetRenderArgs(), pixel)) BeginDrag(Drag::kPan, pixel);
+void KyGlobe3DWindow::OnLButtonDown(unsigned flags, const KyPoint2i& pixel) {
+  if (scene_.GetHudControlList()->OnMouseDown(*scene_.GetRenderArgs(), pixel)) return;
+  pressedAt_ = pixel;
+  // The tool may let go of itself in what it calls.
+  KyWindowTool* tool = tool_.get();
+  if (tool->OnPress(flags, pixel) && tool == tool_.get()) {
+    toolDrags_ = true;
+    return Point(pixel);
+  }
+  BeginDrag(Drag::kPan, pixel);
 }
 
-void KyGlobe3DWindow::OnLButtonUp(unsigned, const KyPoint2i& pixel) {
+void KyGlobe3DWindow::OnLButtonUp(unsigned flags, const KyPoint2i& pixel) {
   scene_.GetHudControlList()->OnMouseUp(*scene_.GetRenderArgs(), pixel);
   roaming_.EndDrag();
+  const std::optional<KyPoint2i> pressedAt = std::exchange(pressedAt_, std::nullopt);
+  if (std::exchange(toolDrags_, false)) {
+    tool_->OnRelease(pixel);
+  } else if (pressedAt && (flags & kMouseLeft)) {
+    tool_->OnClick(flags, pixel);
+  }
   Point(pixel);
 }
 
 void KyGlobe3DWindow::OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel) {
-  if (flags & kMouseLeft) OnLButtonDown(flags, pixel);
+  if ((flags & kMouseLeft) && !tool_->OnDoubleClick(flags, pixel)) OnLButtonDown(flags, pixel);
   if (flags & (kMouseRight | kMouseMiddle)) OnRButtonDown(flags, pixel);
 }
 
 void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
   const Buttons& held = GetButtons();
-  if (!(held.left || held.right || held.middle) || !IsMouseRoaming()) roaming_.EndDrag();
+  const bool anyHeld = held.left || held.right || held.middle;
+  if (pressedAt_ &&
+      (std::abs(pixel.x - pressedAt_->x) > kClickSlack || std::abs(pixel.y - pressedAt_->y) > kClickSlack))
+    pressedAt_.reset();
+  if (toolDrags_) {
+    tool_->OnDrag(pixel);
+    return Point(pixel);
+  }
+  if (!anyHeld || !IsMouseRoaming()) roaming_.EndDrag();
   roaming_.DragTo(pixel);
+  if (!anyHeld) {
+    hover_.OnMove(scene_, pixel, Now());
+    tool_->OnHover(pixel);
+  }
   Point(pixel);
+}
+
+void KyGlobe3DWindow::OnMouseLeave() {
+  scene_.GetHudControlList()->OnMouseLeave();
+  hover_.OnLeave();
 }
 
 void KyGlobe3DWindow::OnMouseWheel(unsigned, std::int16_t delta, const KyPoint2i& pixel) {
@@ -44,7 +98,8 @@ void KyGlobe3DWindow::OnMouseWheel(unsigned, std::int16_t delta, const KyPoint2i
 }
 
 void KyGlobe3DWindow::OnKeyDown(unsigned virtualKey, unsigned, unsigned) {
-  roaming_.SetKeyDown(static_cast<Platform::Key>(virtualKey), true);
+  const auto key = static_cast<Platform::Key>(virtualKey);
+  if (!tool_->OnKeyDown(key)) roaming_.SetKeyDown(key, true);
 }
 
 void KyGlobe3DWindow::OnKeyUp(unsigned virtualKey, unsigned, unsigned) {
@@ -63,7 +118,8 @@ void KyGlobe3DWindow::Point(const KyPoint2i& pixel) {
   } else if (scene_.GetHudControlList()->OnMouseMove(*scene_.GetRenderArgs(), pixel)) {
     LoadCursor(KyCursorType::kPointingHand);
   } else {
-    LoadCursor(IsMouseRoaming() ? KyCursorType::kOpenHand : KyCursorType::kArrow);
+    const std::optional<KyCursorType> own = toolDrags_ ? KyCursorType::kMove : tool_->GetCursor();
+    LoadCursor(own ? *own : IsMouseRoaming() ? KyCursorType::kOpenHand : KyCursorType::kArrow);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/globe/feature_hover.h"
 #include "engine/globe/globe_scene.h"
 #include "engine/globe/window.h"
+#include "engine/globe/window_tool.h"
 #include "engine/render/camera/roaming.h"
 
 namespace KyC {
@@ -18,12 +20,20 @@ enum KyMouseFlag : unsigned {
 // A window on a globe. Input goes to the controls first, and else moves the camera.
 class KyGlobe3DWindow : public Ky3DWindow {
  public:
-  explicit KyGlobe3DWindow(const Platform::WindowHandle& handle) : Ky3DWindow(handle), scene_(handle) {}
+  explicit KyGlobe3DWindow(const Platform::WindowHandle& handle);
+  ~KyGlobe3DWindow() override;
 
   KyGlobe3DScene* GetGlobe3DScene() { return &scene_; }
 
   // The view starts with the whole earth in it.
   void AddViewport(double left, double top, double width, double height, KyViewport::DimensionType type);
+
+  // What the left button does: 0 roams only, 1 selects, 2 moves the selection; 6 to 8 track a polyline, a
+  // polygon or a rectangle; 9 to 11 draw a marker, a polyline or a polygon. Other numbers roam only.
+  int GetAction() const { return action_; }
+  void SetAction(int action);
+
+  void Render() override;
 
   void OnLButtonDown(unsigned flags, const KyPoint2i& pixel);
   void OnLButtonUp(unsigned flags, const KyPoint2i& pixel);
@@ -35,7 +45,7 @@ class KyGlobe3DWindow : public Ky3DWindow {
   void OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel);
   void OnMouseMove(unsigned flags, const KyPoint2i& pixel);
   void OnMouseWheel(unsigned flags, std::int16_t delta, const KyPoint2i& pixel);
-  void OnMouseLeave() { scene_.GetHudControlList()->OnMouseLeave(); }
+  void OnMouseLeave();
   void OnKeyDown(unsigned virtualKey, unsigned repeatCount, unsigned modifiers);
   void OnKeyUp(unsigned virtualKey, unsigned repeatCount, unsigned modifiers);
 
@@ -48,6 +58,11 @@ class KyGlobe3DWindow : public Ky3DWindow {
 
   KyGlobe3DScene scene_;
   KyRoaming roaming_{*scene_.GetSphereCamera()};
+  int action_ = 1;
+  std::unique_ptr<KyWindowTool> tool_;
+  std::optional<KyPoint2i> pressedAt_;  // of a left press that is still a click
+  bool toolDrags_ = false;
+  KyFeatureHover hover_{*this};
 };
 
 }  // namespace KyC

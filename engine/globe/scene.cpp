@@ -32,4 +32,21 @@ void Ky3DScene::Refresh() {
   drawnSize_ = window_.GetSize();
 }
 
+std::optional<KyScenePick> Ky3DScene::Pick(const KyPoint2i& pixel, bool anyLayer, double tolerance,
+                                           bool withSymbols) {
+  Render();
+  if (!args_.HasFrame()) return {};
+  const bool given = tolerance > 0;
+  KyPickQuery query(args_.GetFrame().view, {pixel.x, pixel.y}, given ? tolerance : args_.GetPointTolerance(),
+                    given ? tolerance : args_.GetLineTolerance());
+  query.withSymbols = withSymbols;
+  std::optional<KyPickHit> hit;
+  layers_.Pick(query, anyLayer, hit);
+  if (!hit) return {};
+  KyFeature* feature = hit->feature;
+  for (int level = 0; level < args_.GetSelLevel() && feature->GetParent(); ++level)
+    feature = feature->GetParent();
+  return KyScenePick{feature, hit->world};
+}
+
 }  // namespace KyC

@@ -5,6 +5,12 @@
 
 namespace KyC {
 
+// What the picture shows at a pixel.
+struct KyScenePick {
+  KyRef<KyFeature> feature;
+  KyVec3d world;  // where the pointer meets it
+};
+
 // What any scene has: a device, a camera, layers, controls on top, and the knowledge of whether it needs
 // drawing. It owns all its parts, so every change in them ends up here.
 class Ky3DScene : public KyTracked {
@@ -27,6 +33,12 @@ class Ky3DScene : public KyTracked {
   void Render();
   // Draws in any case.
   void Refresh();
+
+  // The feature nearest the eye at the pixel, of the scene as it is drawn now, or that many folders up as
+  // the selection level says. `anyLayer` includes layers that are not selectable; a tolerance of 0 or less
+  // is the render arguments'.
+  std::optional<KyScenePick> Pick(const KyPoint2i& pixel, bool anyLayer, double tolerance = 0,
+                                  bool withSymbols = true);
 
  protected:
   virtual void DrawWorld(double seconds) = 0;

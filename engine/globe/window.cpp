@@ -16,6 +16,11 @@ KyViewport* Ky3DWindow::GetViewport(int index) const {
   return index >= 0 && static_cast<size_t>(index) < viewports_.size() ? viewports_[index].get() : nullptr;
 }
 
+KyFeature* Ky3DWindow::GetSelectedObject() {
+  const KyRenderSelection& selection = *GetScene().GetRenderArgs()->GetRenderSelection();
+  return selection.GetAt(selection.GetCount() - 1);
+}
+
 void Ky3DWindow::Render() {
   if (hasDevice_) GetScene().Render();
 }

@@ -5,7 +5,12 @@ namespace KyC {
 KyRenderArgs::KyRenderArgs(KyRenderDevice& device, KySphereCamera& camera)
     : device_(device), camera_(camera), images_([](const std::string& bytes, const KyString& path) {
         return KyImgUtility::LoadImageData(bytes, path, true);
-      }) {}
+      }) {
+  // Sky blue, which reads as lit on any ground.
+  constexpr KyColor3 kLit{0.37f, 0.7f, 1};
+  highlightEntity_.SetEntityColor(kLit);
+  highlightEntity_.SetUsingSingleColor(true);
+}
 
 void KyRenderArgs::BeginFrame(const Frame& frame) {
   frame_ = frame;

@@ -4,7 +4,10 @@
 
 #include "engine/common/file_cache.h"
 #include "engine/device/render_device.h"
+#include "engine/feature/styles/entity_style.h"
+#include "engine/feature/styles/point_styles.h"
 #include "engine/render/camera/sphere_camera.h"
+#include "engine/render/selection.h"
 
 namespace KyC {
 
@@ -30,7 +33,24 @@ class KyRenderArgs {
     double seconds = 0;  // by the clock, for what is animated
   };
   const Frame& GetFrame() const { return *frame_; }
+  bool HasFrame() const { return frame_.has_value(); }
   void BeginFrame(const Frame& frame);
+
+  // What is picked, and how near the pointer must come. The tolerances are in pixels.
+  KyRenderSelection* GetRenderSelection() { return &selection_; }
+  float GetPointTolerance() const { return pointTolerance_; }
+  void SetPointTolerance(float pixels) { pointTolerance_ = pixels; }
+  float GetLineTolerance() const { return lineTolerance_; }
+  void SetLineTolerance(float pixels) { lineTolerance_ = pixels; }
+  // How many folders up from the feature under the pointer a pick reaches.
+  int GetSelLevel() const { return selLevel_; }
+  void SetSelLevel(int level) { selLevel_ = level; }
+  // Whether places drawn or moved by the pointer snap to the corners of features near it.
+  bool IsSnapping() const { return snapping_; }
+  void SetSnapping(bool snapping) { snapping_ = snapping; }
+  // How selected and hovered markers and models look, unless their geometry has a highlight style.
+  KyMarkerStyle3D* GetHighlightMarkerStyle() { return &highlightMarker_; }
+  KyEntityStyle3D* GetHighlightEntityStyle() { return &highlightEntity_; }
 
   // The images that features name by path, premultiplied.
   KyFileCache<const KyImageData>& GetImages() { return images_; }
@@ -50,6 +70,14 @@ class KyRenderArgs {
   std::optional<Frame> frame_;
   KyFileCache<const KyImageData> images_;
   std::map<std::type_index, std::unique_ptr<KySharedResource>> shared_;
+
+  KyRenderSelection selection_;
+  float pointTolerance_ = 4;
+  float lineTolerance_ = 4;
+  int selLevel_ = 0;
+  bool snapping_ = false;
+  KyMarkerStyle3D highlightMarker_;
+  KyEntityStyle3D highlightEntity_;
 };
 
 }  // namespace KyC

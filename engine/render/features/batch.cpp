@@ -23,6 +23,14 @@ bool KyBatch::IsSeenIn(const KyView& view) const {
   return view.Sees(center, radius + margin) && !view.IsBehindEarth(center, radius);
 }
 
+void KyBatch::Pick(const KyPickQuery& query, std::optional<KyPickHit>& best) const {
+  if (least_.x > greatest_.x) return;
+  const KyVec3d center = (least_ + greatest_) / 2.0;
+  const double tolerance = std::max(query.pointTolerance, query.lineTolerance);
+  if (query.Nears(center, glm::distance(center, greatest_), pickShapes_.GetPixelReach() + tolerance))
+    pickShapes_.Pick(query, best);
+}
+
 bool KyBatch::IsAnimated() const {
   return std::any_of(drawables_.begin(), drawables_.end(),
                      [](const auto& drawable) { return drawable->IsAnimated(); });

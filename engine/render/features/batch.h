@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/features/pass.h"
+#include "engine/render/features/pick_shapes.h"
 #include "engine/render/render_args.h"
 
 namespace KyC {
@@ -41,6 +42,12 @@ class KyBatch {
     greatest_ = glm::max(greatest_, world + radius);
   }
 
+  // What the pointer meets of what is drawn. It stays when the drawables are uploaded.
+  KyPickShapes& GetPickShapes() { return pickShapes_; }
+  const KyPickShapes& GetPickShapes() const { return pickShapes_; }
+
+  void Pick(const KyPickQuery& query, std::optional<KyPickHit>& best) const;
+
   void Upload(KyGlContext& context);
   // False until it is uploaded, and again after the context was lost.
   bool IsValid() const { return static_cast<bool>(context_); }
@@ -51,6 +58,7 @@ class KyBatch {
 
  private:
   std::vector<std::unique_ptr<KyDrawable>> drawables_;
+  KyPickShapes pickShapes_;
   KyVec3d least_{std::numeric_limits<double>::max()};
   KyVec3d greatest_{std::numeric_limits<double>::lowest()};
   KyHandle<KyGlContext> context_;

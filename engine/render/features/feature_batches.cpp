@@ -186,7 +186,9 @@ void KyFeatureBatches::Rebuild(Region& region, KyRenderArgs& args) {
   });
   region.batch = {};
   for (const Entry* entry : region.entries) {
-    if (entry->inRange) PaintGeometry(region.batch, args, *entry->feature, *entry->feature->GetGeometry());
+    if (!entry->inRange) continue;
+    region.batch.GetPickShapes().Begin(*entry->feature);
+    PaintGeometry(region.batch, args, *entry->feature, *entry->feature->GetGeometry());
   }
   region.batch.Upload(args.GetRenderDevice().GetContext());
   region.changed = false;

@@ -24,6 +24,9 @@ class KyFeatureBatches : public KyFeatureObserver {
   // At the start of a frame: rebuilds what is out of date, and finds what is in view.
   void Prepare(KyRenderArgs& args, const KyObjectRanges& ranges);
   void Draw(KyPass pass, KyRenderArgs& args, float opacity);
+  void Pick(const KyPickQuery& query, std::optional<KyPickHit>& best) const {
+    for (const KyBatch* batch : inView_) batch->Pick(query, best);
+  }
 
  private:
   struct Region;

@@ -19,6 +19,16 @@ bool HasOnlyDrawablePlaces(const KyGeometry& geometry) {
   return drawable;
 }
 
+// The geometry's own, else the scene's for markers and models.
+const KyStyle* HighlightStyleOf(KyRenderArgs& args, const KyGeometry& geometry) {
+  if (const KyStyle* own = geometry.GetHighlightStyle()) return own;
+  using enum KyGeometry::Type;
+  const KyGeometry::Type type = geometry.GetType();
+  if (type == kMarker || type == kDynamicMarker) return args.GetHighlightMarkerStyle();
+  if (type == kModel) return args.GetHighlightEntityStyle();
+  return nullptr;
+}
+
 void PaintMembers(const KyPaint& paint, const KyGeoMultiGeometry& multi) {
   for (const KyPart<KyGeometry>& member : multi.GetMembers()) {
     PaintGeometry(paint.batch, paint.args, paint.feature, *member.get(), paint.style);
@@ -69,9 +79,9 @@ bool IsDrawable(const KyPoint3d& place) {
 void PaintGeometry(KyBatch& batch, KyRenderArgs& args, const KyFeature& feature, const KyGeometry& geometry,
                    const KyStyle* inherited) {
   if (!HasOnlyDrawablePlaces(geometry)) return;
-  const KyStyle* highlight = feature.IsHighlight() ? geometry.GetHighlightStyle() : nullptr;
+  const KyStyle* highlight = feature.IsLit() ? HighlightStyleOf(args, geometry) : nullptr;
   const KyStyle* own = highlight ? highlight : geometry.GetStyle();
-  const bool tinted = feature.IsHighlight() && !highlight && !feature.GetGeometry()->GetHighlightStyle();
+  const bool tinted = feature.IsLit() && !highlight && !HighlightStyleOf(args, *feature.GetGeometry());
   const KyPaint paint{batch, args, feature, geometry, own ? own : inherited, tinted};
 
   if (IsDynamic(geometry)) return PaintTraveller(paint);

@@ -23,6 +23,9 @@ class KyFeatureLayer : public KyLayer {
 
   void Update(double seconds) override { batches_.Update(seconds); }
   void Prepare(KyRenderArgs& args) override { batches_.Prepare(args, GetObjectRanges()); }
+  void Pick(const KyPickQuery& query, std::optional<KyPickHit>& best) const override {
+    batches_.Pick(query, best);
+  }
   void Draw(KyPass pass, KyRenderArgs& args) override {
     batches_.Draw(pass, args, std::min(GetOpaque(), 1.0f));
   }

@@ -5,6 +5,7 @@
 #include "engine/feature/feature_store.h"
 #include "engine/render/features/object_ranges.h"
 #include "engine/render/features/pass.h"
+#include "engine/render/features/pick_shapes.h"
 #include "engine/render/render_args.h"
 
 namespace KyC {
@@ -34,6 +35,8 @@ class KyLayer : public KyTracked {
   // For a frame in which the layer is shown: once, and then for each pass.
   virtual void Prepare(KyRenderArgs& args) = 0;
   virtual void Draw(KyPass pass, KyRenderArgs& args) = 0;
+  // Among what the last frame drew of it.
+  virtual void Pick(const KyPickQuery& /*query*/, std::optional<KyPickHit>& /*best*/) const {}
   bool IsShownIn(const KyView& view) const;
 
   // Unique in the process.

@@ -67,7 +67,14 @@ std::vector<KyLayer*> KyLayers::Prepare(KyRenderArgs& args) {
   std::vector<KyLayer*> shown = WithMemoryLayer();
   std::erase_if(shown, [&](const KyLayer* layer) { return !layer->IsShownIn(args.GetFrame().view); });
   for (KyLayer* layer : shown) layer->Prepare(args);
+  shown_.assign(shown.begin(), shown.end());
   return shown;
+}
+
+void KyLayers::Pick(const KyPickQuery& query, bool anyLayer, std::optional<KyPickHit>& best) const {
+  for (const KyHandle<KyLayer>& layer : shown_) {
+    if (layer && layer->IsVisible() && (anyLayer || layer->IsSelectable())) layer->Pick(query, best);
+  }
 }
 
 int KyLayers::IndexOf(const std::function<bool(const KyLayer&)>& wanted) const {

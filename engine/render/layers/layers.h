@@ -62,6 +62,8 @@ class KyLayers : public KyTracked {
   void Update(double seconds);
   // The layers that this frame shows, from the bottom up and ready to draw.
   std::vector<KyLayer*> Prepare(KyRenderArgs& args);
+  // Among what the last frame showed. `anyLayer` includes those that are not selectable.
+  void Pick(const KyPickQuery& query, bool anyLayer, std::optional<KyPickHit>& best) const;
 
  private:
   bool Has(int index) const { return index >= 0 && index < GetCount(); }
@@ -72,6 +74,7 @@ class KyLayers : public KyTracked {
   std::vector<std::unique_ptr<KyLayer>> layers_;
   KyMemoryLayer memoryLayer_;
   KyHandle<KyLayer> destination_;
+  std::vector<KyHandle<KyLayer>> shown_;
   KyCallback<KyLayer*> afterAdd_;
   KyCallback<KyLayer*, int, int> afterMove_;
   KyCallback<int> beforeRemove_;

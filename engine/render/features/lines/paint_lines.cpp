@@ -19,6 +19,7 @@ void PaintLine(const KyPaint& paint, const KyTrack& track, const KySimpleLineSty
   const KyRibbonStage stage{paint.IsOnGround(), style.IsUsingDepthTest()};
   if (width > 0) {
     for (const KyVec3d& point : track) paint.batch.Cover(point);
+    paint.batch.GetPickShapes().AddLine(track, width / 2);
     paint.batch.Get<KyLines>().Add(track, {paint.Tint(style.GetLineColor()), width, style.GetLineType()},
                                    stage);
   }
@@ -34,6 +35,7 @@ void PaintPipe(const KyPaint& paint, const KyTrack& track, const KyPipeLineStyle
   if (radius == 0) return;
   const std::vector<KyPipeSection> sections = LayPipe(paint, track, style, radius);
   PaintTube(paint, sections, style);
+  paint.batch.GetPickShapes().AddLine(track, 0, radius);
   paint.batch.Get<KyLines>().Add(track, KyLineLook::ForDistantPipe(paint.Tint(style.GetColor()), radius),
                                  {.onGround = false, .depthTest = style.IsUsingDepthTest()});
   if (!style.IsArrowVisible()) return;

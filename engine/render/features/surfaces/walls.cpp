@@ -52,6 +52,8 @@ void PaintFaces(const KyPaint& paint, const std::vector<Post>& posts, bool close
   const KyColor3 color = paint.Tint(style.GetFillColor());
   const KyColor3 shaded = Blend(color, {0, 0, 0.1f, color.alpha}, kFootShade);
   KySolids::Surface& surface = paint.batch.Get<KySolids>().SurfaceFor(color, style.IsUsingDepthTest());
+  std::vector<KyVec3d> corners;
+  KyTriangles faces;
   for (size_t i = 0; i + !closed < posts.size(); ++i) {
     const Post& left = posts[i];
     const Post& right = posts[(i + 1) % posts.size()];
@@ -64,7 +66,11 @@ void PaintFaces(const KyPaint& paint, const std::vector<Post>& posts, bool close
     surface.AddQuad(first, first + 1, first + 2, first + 3);
     // Without the depth test, what faces away is left out. An open wall has two outsides.
     if (!closed && !style.IsUsingDepthTest()) surface.AddQuad(first + 3, first + 2, first + 1, first);
+    const auto next = static_cast<std::uint32_t>(corners.size());
+    corners.insert(corners.end(), {left.low, right.low, right.high, left.high});
+    faces.insert(faces.end(), {{next, next + 1, next + 2}, {next, next + 2, next + 3}});
   }
+  paint.batch.GetPickShapes().AddTriangles(corners, faces);
 }
 
 void PaintCorners(const KyPaint& paint, const std::vector<Post>& posts, bool closed,
@@ -102,6 +108,7 @@ void PaintRoof(const KyPaint& paint, const KyRings& rings, const KySimplePolygon
   const KyPatch patch = PatchIn(rings, KyFit::kClose);
   const KyColor3 color = paint.Tint(style.GetFillColor());
   KySolids::Surface& surface = paint.batch.Get<KySolids>().SurfaceFor(color, style.IsUsingDepthTest());
+  paint.batch.GetPickShapes().AddTriangles(patch.points, patch.triangles);
   std::vector<std::uint32_t> vertices;
   vertices.reserve(patch.points.size());
   for (const KyVec3d& point : patch.points) {

@@ -28,9 +28,24 @@ int ReductionFor(const KyImageData& image, const glm::vec2& devicePixels) {
 }  // namespace
 
 KySketch::KySketch(const KyPaint& paint, KySymbolList& list, const KyAnchor& anchor)
-    : paint_(paint), list_(list), atlas_(paint.args.GetShared<KyAtlas>()) {
+    : paint_(paint), list_(list), atlas_(paint.args.GetShared<KyAtlas>()), anchor_(anchor) {
   list.Begin(anchor);
   paint.batch.Cover(anchor.world);
+}
+
+KySketch::~KySketch() {
+  if (drawn_)
+    paint_.batch.GetPickShapes().AddSymbol(
+        anchor_.world, {drawn_->least + anchor_.origin, drawn_->greatest + anchor_.origin});
+}
+
+void KySketch::AddQuad(const KyCorners& corners, const KyPixelBox& texels, const KyInk& top,
+                       const KyInk& bottom) {
+  list_.AddQuad(corners, texels, top, bottom);
+  for (const glm::vec2& corner : corners) {
+    drawn_ = drawn_ ? KyPixelBox{glm::min(drawn_->least, corner), glm::max(drawn_->greatest, corner)}
+                    : KyPixelBox{corner, corner};
+  }
 }
 
 void KySketch::Image(const KyImagePtr& image, const KyPixelBox& box, const KyColor3& color) {
@@ -68,8 +83,8 @@ void KySketch::Bar(const glm::vec2& from, const glm::vec2& to, const glm::vec2& 
   const float squareness = std::max(std::abs(along.x * across.y - along.y * across.x), kMostSkewed);
   const float reach = std::max(fromReach, toReach) * squareness + pen.halo + kFringe;
   const glm::vec2 side = across * (reach / squareness);
-  list_.AddQuad({from - side, from + side, to - side, to + side}, KyPixelBox::Around(*cone, {kConeRadius, 0}),
-                ConeInk(pen, fromReach * squareness, reach), ConeInk(pen, toReach * squareness, reach));
+  AddQuad({from - side, from + side, to - side, to + side}, KyPixelBox::Around(*cone, {kConeRadius, 0}),
+          ConeInk(pen, fromReach * squareness, reach), ConeInk(pen, toReach * squareness, reach));
 }
 
 // The cone's quarters make the corners, and its middle row and column are drawn out between them.
@@ -98,7 +113,7 @@ void KySketch::RoundedBox(const KyPixelBox& box, float radius, const std::vector
       const float to = std::min(bottom, cuts[row + 1].y);
       for (int column = 0; column < 3 && from < to; ++column) {
         const KyPixelBox cell{{cuts[column].x, from}, {cuts[column + 1].x, to}};
-        list_.AddQuad(cell.Corners(), {texelAt(cell.least), texelAt(cell.greatest)}, inkAt(from), inkAt(to));
+        AddQuad(cell.Corners(), {texelAt(cell.least), texelAt(cell.greatest)}, inkAt(from), inkAt(to));
       }
     }
   }

@@ -24,6 +24,9 @@ class KySketch {
   };
 
   KySketch(const KyPaint& paint, KySymbolList& list, const KyAnchor& anchor);
+  KySketch(const KySketch&) = delete;
+  // Leaves what it drew to be picked by its box.
+  ~KySketch();
 
   void Image(const KyImagePtr& image, const KyPixelBox& box, const KyColor3& color);
   void Pin(float scale, const Pen& pen);
@@ -40,16 +43,20 @@ class KySketch {
   std::optional<glm::ivec2> Sprite(const KyAtlas::Key& key, const glm::ivec2& size,
                                    const std::function<KyImageData()>& paint);
   void Quad(const KyCorners& corners, const KyPixelBox& texels, const KyInk& ink) {
-    list_.AddQuad(corners, texels, ink, ink);
+    AddQuad(corners, texels, ink, ink);
   }
 
  private:
   KyInk ConeInk(const Pen& pen, float radius, float reach) const;
   std::optional<glm::vec2> ConeCenter();
 
+  void AddQuad(const KyCorners& corners, const KyPixelBox& texels, const KyInk& top, const KyInk& bottom);
+
   const KyPaint& paint_;
   KySymbolList& list_;
   KyAtlas& atlas_;
+  KyAnchor anchor_;
+  std::optional<KyPixelBox> drawn_;
 };
 
 }  // namespace KyC
