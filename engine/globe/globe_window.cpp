@@ -27,9 +27,9 @@ void KyGlobe3DWindow::SetAction(int action) {
   pressedAt_.reset();
 }
 
-void KyGlobe3DWindow::Render() {
+void KyGlobe3DWindow::Update() {
   hover_.OnTick(Now());
-  Ky3DWindow::Render();
+  scene_.Update();
 }
 
 void KyGlobe3DWindow::AddViewport(double left, double top, double width, double height,

@@ -33,7 +33,8 @@ class KyGlobe3DWindow : public Ky3DWindow {
   int GetAction() const { return action_; }
   void SetAction(int action);
 
-  void Render() override;
+  // Moves whatever moves by the clock.
+  void Update();
 
   void OnLButtonDown(unsigned flags, const KyPoint2i& pixel);
   void OnLButtonUp(unsigned flags, const KyPoint2i& pixel);

@@ -8,6 +8,18 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   camera_.SetOwner(this);
   layers_.SetOwner(this);
   hudControls_.SetOwner(this);
+  args_.GetHighlightMarkerStyle()->SetOwner(this);
+  args_.GetHighlightEntityStyle()->SetOwner(this);
+}
+
+void Ky3DScene::OnPartChanged(KyTracked& part) {
+  changed_ = true;
+  if (&part != args_.GetHighlightMarkerStyle() && &part != args_.GetHighlightEntityStyle()) return;
+  // What is drawn in them is drawn anew.
+  for (KyFeature* feature : args_.GetRenderSelection()->GetList()) {
+    feature->SetLit(KyFeature::Lit::kSelected, false);
+    feature->SetLit(KyFeature::Lit::kSelected, true);
+  }
 }
 
 void Ky3DScene::Update() {

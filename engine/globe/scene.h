@@ -42,7 +42,7 @@ class Ky3DScene : public KyTracked {
 
  protected:
   virtual void DrawWorld(double seconds) = 0;
-  void OnPartChanged(KyTracked&) override { changed_ = true; }
+  void OnPartChanged(KyTracked& part) override;
 
  private:
   const Platform::Window& window_;

@@ -32,7 +32,7 @@ class Ky3DWindow : public KyCounted {
 
   // Whether there is anything to show the scene on.
   bool IsActive() const { return !handle_->GetSize().IsEmpty(); }
-  virtual void Render();
+  void Render();
   void Refresh();
 
   bool IsMouseRoaming() const { return mouseRoaming_; }

@@ -10,6 +10,12 @@ KyRenderArgs::KyRenderArgs(KyRenderDevice& device, KySphereCamera& camera)
   constexpr KyColor3 kLit{0.37f, 0.7f, 1};
   highlightEntity_.SetEntityColor(kLit);
   highlightEntity_.SetUsingSingleColor(true);
+  // A marker grows, and its text takes the same colour.
+  constexpr float kLitIconScale = 1.3f;
+  highlightMarker_.SetIconScale(kLitIconScale);
+  auto text = std::make_unique<KyTextStyle>();
+  text->SetForeColor(kLit);
+  highlightMarker_.SetTextStyleDirectly(std::move(text));
 }
 
 void KyRenderArgs::BeginFrame(const Frame& frame) {

@@ -19,12 +19,24 @@ void Fire(std::int64_t userValue, Values... values) {
   PluginOf(userValue).Fire(kEvent, values...);
 }
 
+// The engine also tells where the pointer meets the feature; pages are told the pixel.
+template <const auto& kEvent>
+void FireAtPixel(std::int64_t userValue, KyC::KyFeature* feature, KyC::KyPoint2i pixel, KyC::KyVec3d) {
+  PluginOf(userValue).Fire(kEvent, feature, pixel);
+}
+
 // One list serves both ways: without a plug-in, every callback is set to none.
 void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   const auto set = [plugin](auto& object, auto setter, auto callback) {
     (object.*setter)(plugin ? callback : nullptr, reinterpret_cast<std::intptr_t>(plugin));
   };
   set(window, &KyC::Ky3DWindow::SetLoadCursorFunc, &LoadCursor);
+  set(window, &KyC::Ky3DWindow::SetFeatureSelectedFunc, &Fire<kFeatureSelected, KyC::KyFeature*>);
+  set(window, &KyC::Ky3DWindow::SetFeatureMouseClickFunc, &FireAtPixel<kFeatureMouseClick>);
+  set(window, &KyC::Ky3DWindow::SetFeatureMouseHoverFunc, &FireAtPixel<kFeatureMouseHover>);
+  set(window, &KyC::Ky3DWindow::SetFeatureMouseIntoFunc, &FireAtPixel<kFeatureMouseInto>);
+  set(window, &KyC::Ky3DWindow::SetFeatureMouseOutFunc, &FireAtPixel<kFeatureMouseOut>);
+  set(window, &KyC::Ky3DWindow::SetFeatureMouseOverFunc, &FireAtPixel<kFeatureMouseOver>);
 
   KyC::KyLayers& layers = *window.GetGlobe3DScene()->GetLayers();
   set(layers, &KyC::KyLayers::SetAfterLayerAddFunc, &Fire<kAfterLayerAdd, KyC::KyLayer*>);
@@ -37,6 +49,10 @@ void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   set(camera, &KyC::KyCamera::SetCameraBeginMoveFunc, &Fire<kCameraBeginMove>);
   set(camera, &KyC::KyCamera::SetCameraBeginStopFunc, &Fire<kCameraBeginStop>);
   set(camera, &KyC::KyCamera::SetBeforeSceneRenderFunc, &Fire<kBeforeSceneRender>);
+
+  KyC::KyRenderSelection& selection = *window.GetGlobe3DScene()->GetRenderArgs()->GetRenderSelection();
+  set(selection, &KyC::KyRenderSelection::SetAfterKeyDownDeleteFeatureFunc,
+      &Fire<kAfterKeyDownDeleteFeature, KyC::KyLayer*, std::int64_t, std::int64_t>);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void OrvanePlugin::OnAttached(const Platform::WindowHandle& window) {
 
 void OrvanePlugin::OnTimer(const FB::TimerEvent& event) {
   if (!engineWindow_) return;
-  if (event.id == kUpdateTimer && engineWindow_->IsActive()) engineWindow_->GetGlobe3DScene()->Update();
+  if (event.id == kUpdateTimer && engineWindow_->IsActive()) engineWindow_->Update();
   if (event.id == kRenderTimer) engineWindow_->Render();
 }
 

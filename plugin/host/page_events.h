@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/names.h"
+#include "plugin/features/feature.h"
 #include "plugin/scene/layer.h"
+#include "plugin/values/point2d.h"
 
 // The events that the root object fires to the page, with the types of their values.
 namespace PageEvents {
@@ -23,6 +25,17 @@ inline constexpr EventOf<> kCameraBeginMove{"onFireCameraBeginMove"};
 inline constexpr EventOf<> kCameraBeginStop{"onFireCameraBeginStop"};
 inline constexpr EventOf<> kBeforeSceneRender{"onFireBeforeSceneRender"};
 
+inline constexpr EventOf<KyC::KyFeature*> kFeatureSelected{"onFireFeatureSelected"};
+// The feature, and the pixel of the pointer.
+inline constexpr EventOf<KyC::KyFeature*, KyC::KyPoint2i> kFeatureMouseOver{"onFireFeatureMouseOver"};
+inline constexpr EventOf<KyC::KyFeature*, KyC::KyPoint2i> kFeatureMouseClick{"onFireFeatureMouseClick"};
+inline constexpr EventOf<KyC::KyFeature*, KyC::KyPoint2i> kFeatureMouseInto{"onFireFeatureMouseInto"};
+inline constexpr EventOf<KyC::KyFeature*, KyC::KyPoint2i> kFeatureMouseOut{"onFireFeatureMouseOut"};
+inline constexpr EventOf<KyC::KyFeature*, KyC::KyPoint2i> kFeatureMouseHover{"onFireFeatureMouseHover"};
+// The layer, the deleted feature's id, and how many features the layer has left.
+inline constexpr EventOf<KyC::KyLayer*, std::int64_t, std::int64_t> kAfterKeyDownDeleteFeature{
+    "onFireAfterKeyDownDeleteFeature"};
+
 inline constexpr EventOf<KyC::KyLayer*> kAfterLayerAdd{"onFireAfterLayerAdd"};
 inline constexpr EventOf<KyC::KyLayer*, int, int> kAfterLayerMove{"onFireAfterLayerMove"};
 inline constexpr EventOf<int> kBeforeLayerRemove{"onFireBeforeLayerRemove"};
@@ -41,6 +54,13 @@ inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kAfterLayerAdd,
                                             &kAfterLayerMove,
                                             &kBeforeLayerRemove,
-                                            &kAfterLayerRemove};
+                                            &kAfterLayerRemove,
+                                            &kFeatureSelected,
+                                            &kFeatureMouseOver,
+                                            &kFeatureMouseClick,
+                                            &kFeatureMouseInto,
+                                            &kFeatureMouseOut,
+                                            &kFeatureMouseHover,
+                                            &kAfterKeyDownDeleteFeature};
 
 }  // namespace PageEvents

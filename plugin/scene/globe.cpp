@@ -16,6 +16,7 @@ void KyAGlobeAPI::Declare(Names& names) {
       .WriteIgnored("Layers", &Scene::GetLayers)
       .WriteIgnored("MemoryLayer", &Scene::GetMemoryLayer)
       .Property("DestLayerFeatureAdd", &GetDestination, &Scene::SetDestLayerFeatureAdd);
+  names.Property("Action", &KyC::KyGlobe3DWindow::GetAction, &KyC::KyGlobe3DWindow::SetAction);
   DeclareFlights(names);
   DeclareFlightsToFeatures(names);
   DeclareCameraSettings(names);

@@ -21,6 +21,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   // The targets of those names; null once the window is gone.
   KyC::KyGlobe3DScene* GetScene() const { return Get() ? Get()->GetGlobe3DScene() : nullptr; }
   KyC::KySphereCamera* GetCamera() const { return Get() ? GetScene()->GetSphereCamera() : nullptr; }
+  KyC::KyRenderArgs* GetRenderArgs() const { return Get() ? GetScene()->GetRenderArgs() : nullptr; }
   KyC::KyCameraSphereSetting* GetSphereSetting() const {
     return Get() ? GetCamera()->GetSphereSetting() : nullptr;
   }

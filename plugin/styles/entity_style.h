@@ -11,3 +11,6 @@ class KyAEntityStyle3DAPI : public Wrapper<KyAEntityStyle3DAPI, KyC::KyEntitySty
   // One that a script creates holds no style.
   explicit KyAEntityStyle3DAPI(FB::BrowserHostPtr host) : Wrapper(std::move(host), Held()) {}
 };
+
+template <>
+struct FB::Marshal<KyC::KyEntityStyle3D*> : MarshalPointer<KyAEntityStyle3DAPI> {};

@@ -46,3 +46,5 @@ class KyAGeometryPointStyle3DAPI
 
 template <>
 struct FB::Marshal<KyC::KyPointStyle3D*> : MarshalPointer<KyAPointStyle3DAPI, &WrapStyle> {};
+template <>
+struct FB::Marshal<KyC::KyMarkerStyle3D*> : MarshalPointer<KyAMarkerStyle3DAPI> {};
