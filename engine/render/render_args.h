@@ -5,6 +5,7 @@
 #include "engine/common/file_cache.h"
 #include "engine/device/render_device.h"
 #include "engine/render/camera/sphere_camera.h"
+#include "engine/render/edit_history.h"
 
 namespace KyC {
 
@@ -35,6 +36,9 @@ class KyRenderArgs {
   // The images that features name by path, premultiplied.
   KyFileCache<const KyImageData>& GetImages() { return images_; }
 
+  // The edits of the scene's features.
+  KyEditHistory& GetEditHistory() { return editHistory_; }
+
   // The scene's one object of that class, made when first asked for: an atlas or a cache that all batches
   // share.
   template <class Shared>
@@ -50,6 +54,7 @@ class KyRenderArgs {
   std::optional<Frame> frame_;
   KyFileCache<const KyImageData> images_;
   std::map<std::type_index, std::unique_ptr<KySharedResource>> shared_;
+  KyEditHistory editHistory_;
 };
 
 }  // namespace KyC
