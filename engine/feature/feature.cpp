@@ -1,6 +1,7 @@
 #include "engine/feature/feature.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/feature/feature_store.h"
 
@@ -20,6 +21,22 @@ KyFeatureFolder* KyFeature::GetParent() const {
 void KyFeature::SetFields(std::vector<KyField> fields) {
   fields_ = std::move(fields);
   Changed();
+}
+
+void KyFeature::SwapState(KyFeature& other) {
+  std::swap(name_, other.name_);
+  std::swap(description_, other.description_);
+  std::swap(visible_, other.visible_);
+  std::swap(highlight_, other.highlight_);
+  std::swap(deleted_, other.deleted_);
+  std::swap(geometry_, other.geometry_);
+  std::swap(fields_, other.fields_);
+  std::swap(remainder_, other.remainder_);
+  // A geometry tells its new owner of its changes.
+  Lend(geometry_);
+  other.Lend(other.geometry_);
+  Changed();
+  other.Changed();
 }
 
 std::optional<double> KyFeature::GetFieldNumber(const KyString& name) const {

@@ -73,6 +73,10 @@ class KyFeature : public KyCounted {
   const KyJsonText& GetRemainder() const { return remainder_; }
   void SetRemainder(KyJsonText remainder) { remainder_ = std::move(remainder); }
 
+  // Trades all that it is, but its place and what a folder holds, with another feature: how an edit is
+  // undone and redone.
+  void SwapState(KyFeature& other);
+
  protected:
   KyFeature(const KyFeature&) = default;
 

@@ -92,6 +92,15 @@ void KyFeatureFolder::Walk(KyFeature& feature, const std::function<void(KyFeatur
   for (const KyRef<KyFeature>& child : ChildrenOf(feature)) Walk(*child, visit);
 }
 
+KyRef<KyFeature> KyFeatureFolder::CloneWithIds(KyFeature& original) {
+  std::vector<std::int64_t> ids;
+  Walk(original, [&](KyFeature& each) { ids.push_back(each.GetID()); });
+  KyRef<KyFeature> copy = original.Clone();
+  auto id = ids.begin();
+  Walk(*copy, [&](KyFeature& each) { each.WishForID(*id++); });
+  return copy;
+}
+
 KyFeatureArray KyFeatureFolder::Outermost(KyFeatureArray features) {
   std::unordered_set<const KyFeature*> given;
   for (const KyRef<KyFeature>& feature : features) given.insert(feature.get());

@@ -29,6 +29,8 @@ class KyFeatureFolder : public KyFeature {
   static void Detach(KyFeature& feature);
   // Visits a feature, and then everything below it.
   static void Walk(KyFeature& feature, const std::function<void(KyFeature&)>& visit);
+  // A copy that wishes for the ids of the feature and of all that it holds.
+  static KyRef<KyFeature> CloneWithIds(KyFeature& original);
   // Without those that lie in a folder which is among them.
   static KyFeatureArray Outermost(KyFeatureArray features);
 

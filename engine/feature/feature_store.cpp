@@ -11,15 +11,6 @@ bool Matches(const KyString& text, const KyString& sought, bool exactly) {
   return exactly ? text == sought : text.Bytes().find(sought.Bytes()) != std::string::npos;
 }
 
-KyRef<KyFeature> CloneWithIds(KyFeature& original) {
-  std::vector<std::int64_t> ids;
-  KyFeatureFolder::Walk(original, [&](KyFeature& each) { ids.push_back(each.GetID()); });
-  KyRef<KyFeature> copy = original.Clone();
-  auto id = ids.begin();
-  KyFeatureFolder::Walk(*copy, [&](KyFeature& each) { each.WishForID(*id++); });
-  return copy;
-}
-
 }  // namespace
 
 bool KyFeatureStore::AddFeature(const KyRef<KyFeature>& feature) {
@@ -31,7 +22,7 @@ bool KyFeatureStore::AddFeature(const KyRef<KyFeature>& feature) {
 void KyFeatureStore::AddFeatures(const KyFeatureArray& features) {
   for (const KyRef<KyFeature>& feature : KyFeatureFolder::Outermost(features)) {
     if (feature->GetStore() == this || feature->IsDeleted()) continue;
-    AddFeature(feature->place_.folder ? CloneWithIds(*feature) : feature);
+    AddFeature(feature->place_.folder ? KyFeatureFolder::CloneWithIds(*feature) : feature);
   }
 }
 

@@ -19,7 +19,12 @@ bool KySelectTool::OnPress(unsigned, const KyPoint2i& pixel) {
   const KyRenderSelection& selection = *scene_.GetRenderArgs()->GetRenderSelection();
   if (!pick || !selection.Contains(*pick->feature) || MovableSelection().empty()) return false;
   grabbed_ = GroundAt(scene_, pixel);
-  return grabbed_.has_value();
+  if (!grabbed_) return false;
+  for (KyFeature* feature : MovableSelection()) {
+    scene_.GetRenderArgs()->GetEditHistory().AddElem(KyLayer::Of(*feature), feature,
+                                                     static_cast<int>(KyEEditType::kAboutToBeChanged));
+  }
+  return true;
 }
 
 void KySelectTool::OnDrag(const KyPoint2i& pixel) {
@@ -51,7 +56,8 @@ void KySelectTool::OnClick(unsigned flags, const KyPoint2i& pixel) {
 bool KySelectTool::OnKeyDown(Platform::Key key) {
   if (mode_ == Mode::kRoam || (key != Platform::Key::kDelete && key != Platform::Key::kBackspace))
     return false;
-  scene_.GetRenderArgs()->GetRenderSelection()->DeleteFromEditableLayers();
+  KyRenderArgs& args = *scene_.GetRenderArgs();
+  args.GetRenderSelection()->DeleteFromEditableLayers(args.GetEditHistory());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/feature/styles/entity_style.h"
 #include "engine/feature/styles/point_styles.h"
 #include "engine/render/camera/sphere_camera.h"
+#include "engine/render/edit_history.h"
 #include "engine/render/selection.h"
 
 namespace KyC {
@@ -55,6 +56,9 @@ class KyRenderArgs {
   // The images that features name by path, premultiplied.
   KyFileCache<const KyImageData>& GetImages() { return images_; }
 
+  // The edits of the scene's features.
+  KyEditHistory& GetEditHistory() { return editHistory_; }
+
   // The scene's one object of that class, made when first asked for: an atlas or a cache that all batches
   // share.
   template <class Shared>
@@ -70,6 +74,7 @@ class KyRenderArgs {
   std::optional<Frame> frame_;
   KyFileCache<const KyImageData> images_;
   std::map<std::type_index, std::unique_ptr<KySharedResource>> shared_;
+  KyEditHistory editHistory_;
 
   KyRenderSelection selection_;
   float pointTolerance_ = 4;

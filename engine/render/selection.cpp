@@ -1,5 +1,6 @@
 #include "engine/render/selection.h"
 
+#include "engine/render/edit_history.h"
 #include "engine/render/layers/layer.h"
 
 namespace KyC {
@@ -43,7 +44,7 @@ void KyRenderSelection::Clear() {
   }
 }
 
-void KyRenderSelection::DeleteFromEditableLayers() {
+void KyRenderSelection::DeleteFromEditableLayers(KyEditHistory& history) {
   DropStrays();
   // Held apart, since a listener may change the selection or remove layers.
   const std::vector<KyRef<KyFeature>> selected = features_;
@@ -51,6 +52,7 @@ void KyRenderSelection::DeleteFromEditableLayers() {
     KyLayer* layer = KyLayer::Of(*feature);
     if (!layer || !layer->IsEditable()) continue;
     const std::int64_t id = feature->GetID();
+    history.AddElem(layer, feature.get(), static_cast<int>(KyEEditType::kAboutToBeRemoved));
     Remove(*feature);
     layer->GetFeatures()->RemoveFeatureByID(id);
     afterDelete_(layer, id, static_cast<std::int64_t>(layer->GetFeatures()->GetAllFeatures().size()));

@@ -5,6 +5,7 @@
 
 namespace KyC {
 
+class KyEditHistory;
 class KyLayer;
 
 // The features that are picked, in the order they were picked, each drawn lit. One that leaves its layer
@@ -24,8 +25,8 @@ class KyRenderSelection {
   void Remove(KyFeature& feature);
   void Clear();
 
-  // Deletes the selected features of editable layers, as the Delete key does, and tells of each.
-  void DeleteFromEditableLayers();
+  // Deletes the selected features of editable layers, as the Delete key does, records it, and tells of each.
+  void DeleteFromEditableLayers(KyEditHistory& history);
   // The layer, the deleted feature's id, and how many features the layer has left.
   void SetAfterKeyDownDeleteFeatureFunc(KyCallback<KyLayer*, std::int64_t, std::int64_t>::Function function,
                                         std::int64_t user) {

@@ -21,4 +21,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareFlightsToFeatures(names);
   DeclareCameraSettings(names);
   DeclarePicking(names);
+  DeclareEditHistory(names);
 }

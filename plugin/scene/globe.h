@@ -17,6 +17,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclareFlightsToFeatures(Names& names);
   static void DeclareCameraSettings(Names& names);
   static void DeclarePicking(Names& names);
+  static void DeclareEditHistory(Names& names);
 
   // The targets of those names; null once the window is gone.
   KyC::KyGlobe3DScene* GetScene() const { return Get() ? Get()->GetGlobe3DScene() : nullptr; }
@@ -24,5 +25,8 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   KyC::KyRenderArgs* GetRenderArgs() const { return Get() ? GetScene()->GetRenderArgs() : nullptr; }
   KyC::KyCameraSphereSetting* GetSphereSetting() const {
     return Get() ? GetCamera()->GetSphereSetting() : nullptr;
+  }
+  KyC::KyEditHistory* GetEditHistory() const {
+    return Get() ? &GetScene()->GetRenderArgs()->GetEditHistory() : nullptr;
   }
 };

@@ -202,6 +202,9 @@ TEST_F(Picking, TheDeleteKeyRemovesTheSelectionOfEditableLayers) {
   const auto deleted = TakeEvents("onFireAfterKeyDownDeleteFeature");
   ASSERT_EQ(deleted.size(), 1u);
   EXPECT_EQ((Values{deleted[0][0]["ID"], deleted[0][2]}), (Values{layer["ID"], 0}));
+  globe.Call("UnDoEdit");
+  EXPECT_EQ(layer.Call("GetAllFeatures")["Count"], 1);
+  layer.Call("RemoveAllFeature");
 
   Marker(0, 0, "kept");
   layer.Set("IsEditable", false);
@@ -219,6 +222,8 @@ TEST_F(Picking, ADragInTheMoveActionCarriesTheSelection) {
   Drag(Button::kLeft, 200, 140, 240, 140);
   EXPECT_NEAR(marker["Geometry"]["Position"]["X"].Number(), 40 * 0.0025, 0.01);
   EXPECT_NEAR(globe["CameraState"]["Longitude"].Number(), 0, 1e-9);
+  globe.Call("UnDoEdit");
+  EXPECT_EQ(layer.Call("GetFeatureByIndex", 0)["Geometry"]["Position"]["X"], 0);
 
   // Elsewhere a drag still pans.
   Drag(Button::kLeft, 100, 100, 140, 100);
