@@ -1,4 +1,5 @@
 // Each export is given an attached plug-in, and answers its figures as { what, value, limit }.
 
 export * from './features.js';
+export * from './picking.js';
 export * from './scripting.js';
