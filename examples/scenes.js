@@ -47,6 +47,12 @@ export const SCENES = [
     about: 'The camera circles a place, or turns where it stands.',
   },
   {
+    id: 'editor',
+    title: 'Editor',
+    about:
+      'Select, move, draw, delete, undo and redo. Control-click adds to the selection; the Delete key removes it.',
+  },
+  {
     id: 'pins',
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",

@@ -74,9 +74,11 @@ bool KyPickQuery::Nears(const KyVec3d& center, double radius, double pixels) con
 }
 
 bool KyPickHit::IsBefore(const KyPickHit& other) const {
+  const double near = distance - rise;
+  const double otherNear = other.distance - other.rise;
   const double slack = std::max(1.0, 1e-3 * std::min(distance, other.distance));
-  if (std::abs(distance - other.distance) <= slack) return rank < other.rank;
-  return distance < other.distance;
+  if (std::abs(near - otherNear) <= slack) return rank < other.rank;
+  return near < otherNear;
 }
 
 void KyPickShapes::AddSymbol(const KyVec3d& world, const KyPixelBox& box) {
@@ -114,17 +116,7 @@ void KyPickShapes::AddModel(const KyModelPtr& model, const KyVec3d& origin, cons
 void KyPickShapes::Pick(const KyPickQuery& query, std::optional<KyPickHit>& best) const {
   for (const Symbol& symbol : symbols_) {
     if (!query.withSymbols) break;
-    const std::optional<KyVec2d> at = query.view.Project(symbol.world);
-    if (!at) continue;
-    const glm::vec2 offset(query.pixel - *at);
-    const KyPixelBox box = symbol.box.Grown(static_cast<float>(query.pointTolerance));
-    if (glm::all(glm::greaterThanEqual(offset, box.least)) &&
-        glm::all(glm::lessThanEqual(offset, box.greatest))) {
-      Offer(query,
-            {symbol.feature, symbol.world, glm::distance(query.ray.origin, symbol.world),
-             KyPickHit::Rank::kSymbol},
-            best);
-    }
+    PickSymbol(query, symbol, best);
   }
   for (const Line& line : lines_) {
     if (query.Nears(line.center, line.reach, line.halfWidth + query.lineTolerance))
@@ -136,6 +128,19 @@ void KyPickShapes::Pick(const KyPickQuery& query, std::optional<KyPickHit>& best
   for (const Model& model : models_) {
     if (query.Nears(model.center, model.reach, 0)) PickModel(query, model, best);
   }
+}
+
+void KyPickShapes::PickSymbol(const KyPickQuery& query, const Symbol& symbol,
+                              std::optional<KyPickHit>& best) {
+  const std::optional<KyVec2d> at = query.view.Project(symbol.world);
+  if (!at) return;
+  const glm::vec2 offset(query.pixel - *at);
+  const KyPixelBox box = symbol.box.Grown(static_cast<float>(query.pointTolerance));
+  if (glm::any(glm::lessThan(offset, box.least)) || glm::any(glm::greaterThan(offset, box.greatest))) return;
+  const double distance = glm::distance(query.ray.origin, symbol.world);
+  const glm::vec2 size = symbol.box.greatest - symbol.box.least;
+  const double rise = std::max(size.x, size.y) * distance / query.view.focalLength;
+  Offer(query, {symbol.feature, symbol.world, distance, KyPickHit::Rank::kSymbol, rise}, best);
 }
 
 void KyPickShapes::PickLine(const KyPickQuery& query, const Line& line,

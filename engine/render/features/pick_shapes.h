@@ -42,6 +42,8 @@ struct KyPickHit {
   KyVec3d world{0};
   double distance = 0;
   Rank rank = Rank::kSurface;
+  // How far toward the eye it stands, in metres: a symbol rises off the ground that it stands on.
+  double rise = 0;
 };
 
 // The shapes of a batch's features as the pointer meets them: symbols by their boxes on the screen, lines by
@@ -96,6 +98,7 @@ class KyPickShapes {
     double reach;
   };
 
+  static void PickSymbol(const KyPickQuery& query, const Symbol& symbol, std::optional<KyPickHit>& best);
   void PickLine(const KyPickQuery& query, const Line& line, std::optional<KyPickHit>& best) const;
   void PickMesh(const KyPickQuery& query, const Mesh& mesh, std::optional<KyPickHit>& best) const;
   static void PickModel(const KyPickQuery& query, const Model& model, std::optional<KyPickHit>& best);
