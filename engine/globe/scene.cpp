@@ -8,6 +8,7 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   camera_.SetOwner(this);
   layers_.SetOwner(this);
   hudControls_.SetOwner(this);
+  sketch_.SetOwner(this);
 }
 
 void Ky3DScene::Update() {
@@ -47,6 +48,12 @@ std::optional<KyScenePick> Ky3DScene::Pick(const KyPoint2i& pixel, bool anyLayer
   for (int level = 0; level < args_.GetSelLevel() && feature->GetParent(); ++level)
     feature = feature->GetParent();
   return KyScenePick{feature, hit->world};
+}
+
+std::optional<KyVec3d> Ky3DScene::GroundAt(const KyPoint2i& pixel) {
+  Render();
+  if (!args_.HasFrame()) return {};
+  return args_.GetFrame().view.GroundAt({pixel.x, pixel.y});
 }
 
 }  // namespace KyC
