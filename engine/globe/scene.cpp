@@ -50,8 +50,7 @@ std::optional<KyScenePick> Ky3DScene::Pick(const KyPoint2i& pixel, bool anyLayer
   return KyScenePick{feature, hit->world};
 }
 
-std::optional<KyVec3d> Ky3DScene::GroundAt(const KyPoint2i& pixel) {
-  Render();
+std::optional<KyVec3d> Ky3DScene::GroundAt(const KyPoint2i& pixel) const {
   if (!args_.HasFrame()) return {};
   return args_.GetFrame().view.GroundAt({pixel.x, pixel.y});
 }

@@ -42,8 +42,8 @@ class Ky3DScene : public KyTracked {
   // is the render arguments'.
   std::optional<KyScenePick> Pick(const KyPoint2i& pixel, bool anyLayer, double tolerance = 0,
                                   bool withSymbols = true);
-  // Where the pixel meets the ground of the scene as it is drawn now; nothing where it shows sky.
-  std::optional<KyVec3d> GroundAt(const KyPoint2i& pixel);
+  // Where the pixel meets the ground in the last frame; nothing where it shows sky.
+  std::optional<KyVec3d> GroundAt(const KyPoint2i& pixel) const;
 
  protected:
   virtual void DrawWorld(double seconds) = 0;

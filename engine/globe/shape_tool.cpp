@@ -112,7 +112,9 @@ std::optional<KyCursorType> KyShapeTool::GetCursor() const {
   return outcome_ == Outcome::kTrack ? KyCursorType::kTrack : KyCursorType::kDraw;
 }
 
+// On the picture as the person sees it, which the camera may have left since the last frame.
 std::optional<KyPoint3d> KyShapeTool::PlaceAt(const KyPoint2i& pixel) {
+  scene_.Render();
   if (scene_.GetRenderArgs()->IsSnapping()) {
     if (const std::optional<KyPoint3d> corner = SnapToCorner(scene_, pixel)) return corner;
   }
