@@ -72,21 +72,19 @@ void Draw(const Ky3DWindow& window, Ky3DScene& scene, KyShapeKind kind, const Ky
 }  // namespace
 
 void KyShapeTool::OnClick(unsigned, const KyPoint2i& pixel) {
-  lastClick_ = pixel;
   if (!Set(pixel)) return;
   if (shape_.IsWhole()) return Finish();
   ShowTo(pixel);
 }
 
 bool KyShapeTool::OnDoubleClick(unsigned flags, const KyPoint2i& pixel) {
-  // The first click of the pair has set a place there already.
-  const bool repeated = lastClick_ && IsNear(*lastClick_, pixel);
+  // The first click of the pair has set a place there already, unless it missed the ground.
+  const bool repeated = placedAt_ && IsNear(*placedAt_, pixel);
   if (shape_.EndsByItself()) {
     if (!repeated) OnClick(flags, pixel);
     return true;
   }
   if (repeated && !shape_.GetPlaces().empty()) shape_.RemoveLast();
-  lastClick_ = pixel;
   Set(pixel);
   if (shape_.CanEnd()) {
     Finish();
@@ -126,7 +124,9 @@ std::optional<KyPoint3d> KyShapeTool::PlaceAt(const KyPoint2i& pixel) {
 
 bool KyShapeTool::Set(const KyPoint2i& pixel) {
   const std::optional<KyPoint3d> place = PlaceAt(pixel);
-  return place && shape_.Add(*place);
+  if (!place || !shape_.Add(*place)) return false;
+  placedAt_ = pixel;
+  return true;
 }
 
 // What is told comes last, since a listener may replace this tool.

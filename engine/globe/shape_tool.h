@@ -34,7 +34,7 @@ class KyShapeTool : public KyWindowTool {
   Outcome outcome_;
   KyPointerShape shape_;
   KyRubberBand band_;
-  std::optional<KyPoint2i> lastClick_;
+  std::optional<KyPoint2i> placedAt_;  // the pixel that set the last place
 };
 
 }  // namespace KyC

@@ -1,5 +1,6 @@
 // Tracking and drawing figures with the pointer: the actions that set places with clicks.
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/common/file.h"
@@ -164,6 +165,16 @@ TEST_F(Shaping, ADoubleClickWithTooFewPlacesGoesOnAndADragPans) {
   const std::vector<Values> areas = TakeEvents("onFireTrackPolygonEnd");
   ASSERT_EQ(areas.size(), 1u);
   EXPECT_EQ(PlacesOfShape(areas[0][0]).size(), 4u);
+}
+
+TEST_F(Shaping, ADoubleClickOnTheSkySetsNoPlaceAndTakesNoneAway) {
+  Look(10, 20, 1e5, 85);
+  const Pixel sky{200, 10};
+  ASSERT_TRUE(std::isnan(GroundOf(sky)[0]));
+  Trace({kA, kB, sky});
+  const std::vector<Values> lines = TakeEvents("onFireTrackPolylineEnd");
+  ASSERT_EQ(lines.size(), 1u);
+  ExpectPlaces(PlacesOfShape(lines[0][0]), GroundOf({kA, kB}));
 }
 
 TEST_F(Shaping, EscapeOrAnotherActionDropsTheFigureInTheMaking) {
