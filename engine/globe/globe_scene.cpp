@@ -26,7 +26,9 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   KyRenderArgs& args = *GetRenderArgs();
   const KyView view = args.GetCamera().GetView();
   args.BeginFrame({view, atmosphere_.GetHaze(view), LightFor(view), seconds});
-  const std::vector<KyLayer*> layers = GetLayers()->Prepare(args);
+  std::vector<KyLayer*> layers = GetLayers()->Prepare(args);
+  GetSketchLayer()->Prepare(args);
+  layers.push_back(GetSketchLayer());
   const auto drawLayers = [&](std::initializer_list<KyPass> passes) {
     for (KyLayer* layer : layers) {
       for (const KyPass pass : passes) layer->Draw(pass, args);

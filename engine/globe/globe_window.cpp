@@ -1,6 +1,7 @@
 #include "engine/globe/globe_window.h"
 
 #include "engine/globe/select_tool.h"
+#include "engine/globe/shape_tool.h"
 
 namespace KyC {
 namespace {
@@ -8,7 +9,16 @@ namespace {
 using Drag = KyRoaming::Drag;
 
 constexpr KyPoint3d kFirstSight{15, 25, 0};
-constexpr int kClickSlack = 4;  // pixels that a click may stray between press and release
+
+// What the actions from 6 on make.
+constexpr int kFirstShaping = 6;
+constexpr std::pair<KyShapeKind, KyShapeTool::Outcome> kShapings[] = {
+    {KyShapeKind::kPolyline, KyShapeTool::Outcome::kTrack},
+    {KyShapeKind::kPolygon, KyShapeTool::Outcome::kTrack},
+    {KyShapeKind::kRectangle, KyShapeTool::Outcome::kTrack},
+    {KyShapeKind::kMarker, KyShapeTool::Outcome::kDraw},
+    {KyShapeKind::kPolyline, KyShapeTool::Outcome::kDraw},
+    {KyShapeKind::kPolygon, KyShapeTool::Outcome::kDraw}};
 
 }  // namespace
 
@@ -19,12 +29,20 @@ KyGlobe3DWindow::KyGlobe3DWindow(const Platform::WindowHandle& handle) : Ky3DWin
 KyGlobe3DWindow::~KyGlobe3DWindow() = default;
 
 void KyGlobe3DWindow::SetAction(int action) {
-  using Mode = KySelectTool::Mode;
   action_ = action;
-  const Mode mode = action == 1 ? Mode::kSelect : action == 2 ? Mode::kMove : Mode::kRoam;
-  tool_ = std::make_unique<KySelectTool>(*this, scene_, mode);
+  tool_ = MakeTool(action);
   toolDrags_ = false;
   pressedAt_.reset();
+}
+
+std::unique_ptr<KyWindowTool> KyGlobe3DWindow::MakeTool(int action) {
+  using Mode = KySelectTool::Mode;
+  if (action >= kFirstShaping && action < kFirstShaping + static_cast<int>(std::size(kShapings))) {
+    const auto [kind, outcome] = kShapings[action - kFirstShaping];
+    return std::make_unique<KyShapeTool>(*this, scene_, kind, outcome);
+  }
+  const Mode mode = action == 1 ? Mode::kSelect : action == 2 ? Mode::kMove : Mode::kRoam;
+  return std::make_unique<KySelectTool>(*this, scene_, mode);
 }
 
 void KyGlobe3DWindow::Update() {

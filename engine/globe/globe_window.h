@@ -54,6 +54,7 @@ class KyGlobe3DWindow : public Ky3DWindow {
   Ky3DScene& GetScene() override { return scene_; }
 
  private:
+  std::unique_ptr<KyWindowTool> MakeTool(int action);
   void BeginDrag(KyRoaming::Drag drag, const KyPoint2i& pixel);
   void Point(const KyPoint2i& pixel);
 

@@ -10,6 +10,7 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   hudControls_.SetOwner(this);
   args_.GetHighlightMarkerStyle()->SetOwner(this);
   args_.GetHighlightEntityStyle()->SetOwner(this);
+  sketch_.SetOwner(this);
 }
 
 void Ky3DScene::OnPartChanged(KyTracked& part) {
@@ -59,6 +60,11 @@ std::optional<KyScenePick> Ky3DScene::Pick(const KyPoint2i& pixel, bool anyLayer
   for (int level = 0; level < args_.GetSelLevel() && feature->GetParent(); ++level)
     feature = feature->GetParent();
   return KyScenePick{feature, hit->world};
+}
+
+std::optional<KyVec3d> Ky3DScene::GroundAt(const KyPoint2i& pixel) const {
+  if (!args_.HasFrame()) return {};
+  return args_.GetFrame().view.GroundAt({pixel.x, pixel.y});
 }
 
 }  // namespace KyC

@@ -25,6 +25,9 @@ class Ky3DScene : public KyTracked {
   KyLayer* GetMemoryLayer() { return layers_.GetMemoryLayer(); }
   KyLayer* GetDestLayerFeatureAdd() const { return layers_.GetDestLayerFeatureAdd(); }
   void SetDestLayerFeatureAdd(KyLayer* layer) { layers_.SetDestLayerFeatureAdd(layer); }
+  // What the pointer's tools show while they work. It is drawn over all layers, and neither picked nor seen
+  // by scripts.
+  KyLayer* GetSketchLayer() { return &sketch_; }
 
   // Moves whatever moves by the clock.
   void Update();
@@ -39,6 +42,8 @@ class Ky3DScene : public KyTracked {
   // is the render arguments'.
   std::optional<KyScenePick> Pick(const KyPoint2i& pixel, bool anyLayer, double tolerance = 0,
                                   bool withSymbols = true);
+  // Where the pixel meets the ground in the last frame; nothing where it shows sky.
+  std::optional<KyVec3d> GroundAt(const KyPoint2i& pixel) const;
 
  protected:
   virtual void DrawWorld(double seconds) = 0;
@@ -51,6 +56,7 @@ class Ky3DScene : public KyTracked {
   KyRenderArgs args_{device_, camera_};
   KyLayers layers_;
   KyHudControlList hudControls_;
+  KyMemoryLayer sketch_;
 
   double updatedAt_ = window_.Now();
   bool changed_ = true;

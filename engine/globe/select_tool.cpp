@@ -3,22 +3,13 @@
 #include "engine/globe/globe_window.h"
 
 namespace KyC {
-namespace {
-
-std::optional<KyVec3d> GroundAt(Ky3DScene& scene, const KyPoint2i& pixel) {
-  const KyRenderArgs& args = *scene.GetRenderArgs();
-  if (!args.HasFrame()) return {};
-  return args.GetFrame().view.GroundAt({pixel.x, pixel.y});
-}
-
-}  // namespace
 
 bool KySelectTool::OnPress(unsigned, const KyPoint2i& pixel) {
   if (mode_ != Mode::kMove) return false;
   const std::optional<KyScenePick> pick = scene_.Pick(pixel, false);
   const KyRenderSelection& selection = *scene_.GetRenderArgs()->GetRenderSelection();
   if (!pick || !selection.Contains(*pick->feature) || MovableSelection().empty()) return false;
-  grabbed_ = GroundAt(scene_, pixel);
+  grabbed_ = scene_.GroundAt(pixel);
   if (!grabbed_) return false;
   for (KyFeature* feature : MovableSelection()) {
     scene_.GetRenderArgs()->GetEditHistory().AddElem(KyLayer::Of(*feature), feature,
@@ -28,7 +19,7 @@ bool KySelectTool::OnPress(unsigned, const KyPoint2i& pixel) {
 }
 
 void KySelectTool::OnDrag(const KyPoint2i& pixel) {
-  const std::optional<KyVec3d> ground = GroundAt(scene_, pixel);
+  const std::optional<KyVec3d> ground = scene_.GroundAt(pixel);
   if (!grabbed_ || !ground) return;
   const KyPoint3d from = KyMath::ToPlace(*grabbed_);
   const KyPoint3d to = KyMath::ToPlace(*ground);

@@ -9,6 +9,8 @@ namespace KyC {
 
 enum class KyCursorType;
 
+inline constexpr int kClickSlack = 4;  // pixels that a click may stray between press and release
+
 // What the left button and the keys do in one of the window's actions. A left drag that a tool does not take
 // pans the globe; a press and release without a drag between them is a click.
 class KyWindowTool {

@@ -2,7 +2,9 @@
 
 #include <typeindex>
 
+#include "engine/common/callback.h"
 #include "engine/common/file_cache.h"
+#include "engine/common/rect2d.h"
 #include "engine/device/render_device.h"
 #include "engine/feature/styles/entity_style.h"
 #include "engine/feature/styles/point_styles.h"
@@ -11,6 +13,9 @@
 #include "engine/render/selection.h"
 
 namespace KyC {
+
+class KyGeoPolygon3D;
+class KyGeoPolyline3D;
 
 class KySharedResource {
  public:
@@ -53,6 +58,25 @@ class KyRenderArgs {
   KyMarkerStyle3D* GetHighlightMarkerStyle() { return &highlightMarker_; }
   KyEntityStyle3D* GetHighlightEntityStyle() { return &highlightEntity_; }
 
+  // The figures that the person tracked with the pointer. A rectangle comes with its bounds and its first and
+  // second corner.
+  using TrackRectEnd = KyCallback<KyGeoPolygon3D*, KyRect2d, KyPoint3d, KyPoint3d>;
+  void SetTrackPolylineEndFunc(KyCallback<KyGeoPolyline3D*>::Function function, std::int64_t user) {
+    trackPolylineEnd_.Set(function, user);
+  }
+  void SetTrackPolygonEndFunc(KyCallback<KyGeoPolygon3D*>::Function function, std::int64_t user) {
+    trackPolygonEnd_.Set(function, user);
+  }
+  void SetTrackRectEndFunc(TrackRectEnd::Function function, std::int64_t user) {
+    trackRectEnd_.Set(function, user);
+  }
+  void AnnounceTracked(KyGeoPolyline3D& line) const { trackPolylineEnd_(&line); }
+  void AnnounceTracked(KyGeoPolygon3D& polygon) const { trackPolygonEnd_(&polygon); }
+  void AnnounceTracked(KyGeoPolygon3D& polygon, const KyRect2d& bounds, const KyPoint3d& first,
+                       const KyPoint3d& second) const {
+    trackRectEnd_(&polygon, bounds, first, second);
+  }
+
   // The images that features name by path, premultiplied.
   KyFileCache<const KyImageData>& GetImages() { return images_; }
 
@@ -83,6 +107,9 @@ class KyRenderArgs {
   bool snapping_ = false;
   KyMarkerStyle3D highlightMarker_;
   KyEntityStyle3D highlightEntity_;
+  KyCallback<KyGeoPolyline3D*> trackPolylineEnd_;
+  KyCallback<KyGeoPolygon3D*> trackPolygonEnd_;
+  TrackRectEnd trackRectEnd_;
 };
 
 }  // namespace KyC

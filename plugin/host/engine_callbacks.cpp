@@ -25,6 +25,12 @@ void FireAtPixel(std::int64_t userValue, KyC::KyFeature* feature, KyC::KyPoint2i
   PluginOf(userValue).Fire(kEvent, feature, pixel);
 }
 
+// An event about an object is not fired without it.
+template <const auto& kEvent, class Object, class... Values>
+void FireAbout(std::int64_t userValue, Object* object, Values... values) {
+  if (object) Fire<kEvent>(userValue, object, values...);
+}
+
 // One list serves both ways: without a plug-in, every callback is set to none.
 void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   const auto set = [plugin](auto& object, auto setter, auto callback) {
@@ -44,11 +50,19 @@ void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   set(layers, &KyC::KyLayers::SetAfterLayerRemoveFunc, &Fire<kAfterLayerRemove>);
   set(layers, &KyC::KyLayers::SetBeforeLayerRemoveFunc, &Fire<kBeforeLayerRemove, int>);
 
+  KyC::KyRenderArgs& args = *window.GetGlobe3DScene()->GetRenderArgs();
+  set(args, &KyC::KyRenderArgs::SetTrackPolylineEndFunc, &FireAbout<kTrackPolylineEnd, KyC::KyGeoPolyline3D>);
+  set(args, &KyC::KyRenderArgs::SetTrackPolygonEndFunc, &FireAbout<kTrackPolygonEnd, KyC::KyGeoPolygon3D>);
+  set(args, &KyC::KyRenderArgs::SetTrackRectEndFunc,
+      &FireAbout<kTrackRectEnd, KyC::KyGeoPolygon3D, KyC::KyRect2d, KyC::KyPoint3d, KyC::KyPoint3d>);
+
   KyC::KyCamera& camera = *window.GetViewport(0)->GetCamera();
   set(camera, &KyC::KyCamera::SetFlyOverFunc, &Fire<kFlyOver, int, int>);
   set(camera, &KyC::KyCamera::SetCameraBeginMoveFunc, &Fire<kCameraBeginMove>);
   set(camera, &KyC::KyCamera::SetCameraBeginStopFunc, &Fire<kCameraBeginStop>);
   set(camera, &KyC::KyCamera::SetBeforeSceneRenderFunc, &Fire<kBeforeSceneRender>);
+
+  set(window, &KyC::Ky3DWindow::SetDrawAddFeatureFunc, &FireAbout<kDrawAddFeature, KyC::KyFeature>);
 
   KyC::KyRenderSelection& selection = *window.GetGlobe3DScene()->GetRenderArgs()->GetRenderSelection();
   set(selection, &KyC::KyRenderSelection::SetAfterKeyDownDeleteFeatureFunc,

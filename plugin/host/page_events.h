@@ -2,8 +2,11 @@
 
 #include "framework/names.h"
 #include "plugin/features/feature.h"
+#include "plugin/features/parted_geometries.h"
 #include "plugin/scene/layer.h"
 #include "plugin/values/point2d.h"
+#include "plugin/values/point3d.h"
+#include "plugin/values/rect2d.h"
 
 // The events that the root object fires to the page, with the types of their values.
 namespace PageEvents {
@@ -41,6 +44,13 @@ inline constexpr EventOf<KyC::KyLayer*, int, int> kAfterLayerMove{"onFireAfterLa
 inline constexpr EventOf<int> kBeforeLayerRemove{"onFireBeforeLayerRemove"};
 inline constexpr EventOf<> kAfterLayerRemove{"onFireAfterLayerRemove"};
 
+inline constexpr EventOf<KyC::KyFeature*> kDrawAddFeature{"onFireDrawAddFeature"};
+inline constexpr EventOf<KyC::KyGeoPolyline3D*> kTrackPolylineEnd{"onFireTrackPolylineEnd"};
+inline constexpr EventOf<KyC::KyGeoPolygon3D*> kTrackPolygonEnd{"onFireTrackPolygonEnd"};
+// The rectangle as a polygon, its bounds, and the corners that were clicked first and second.
+inline constexpr EventOf<KyC::KyGeoPolygon3D*, KyC::KyRect2d, KyC::KyPoint3d, KyC::KyPoint3d> kTrackRectEnd{
+    "onFireTrackRectEnd"};
+
 inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kEcho,
                                             &kLoadCursor,
@@ -61,6 +71,10 @@ inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kFeatureMouseInto,
                                             &kFeatureMouseOut,
                                             &kFeatureMouseHover,
-                                            &kAfterKeyDownDeleteFeature};
+                                            &kAfterKeyDownDeleteFeature,
+                                            &kDrawAddFeature,
+                                            &kTrackPolylineEnd,
+                                            &kTrackPolygonEnd,
+                                            &kTrackRectEnd};
 
 }  // namespace PageEvents

@@ -12,11 +12,12 @@ AlwaysWrapped<KyALayerAPI> GetDestination(Scene& scene) { return {scene.GetDestL
 }  // namespace
 
 void KyAGlobeAPI::Declare(Names& names) {
+  // Numbers that no action has roam only.
+  names.Property("Action", &KyC::KyGlobe3DWindow::GetAction, &KyC::KyGlobe3DWindow::SetAction);
   names.Via<&KyAGlobeAPI::GetScene>()
       .WriteIgnored("Layers", &Scene::GetLayers)
       .WriteIgnored("MemoryLayer", &Scene::GetMemoryLayer)
       .Property("DestLayerFeatureAdd", &GetDestination, &Scene::SetDestLayerFeatureAdd);
-  names.Property("Action", &KyC::KyGlobe3DWindow::GetAction, &KyC::KyGlobe3DWindow::SetAction);
   DeclareFlights(names);
   DeclareFlightsToFeatures(names);
   DeclareCameraSettings(names);
