@@ -17,7 +17,8 @@ void KyAGlobeAPI::Declare(Names& names) {
   names.Via<&KyAGlobeAPI::GetScene>()
       .WriteIgnored("Layers", &Scene::GetLayers)
       .WriteIgnored("MemoryLayer", &Scene::GetMemoryLayer)
-      .Property("DestLayerFeatureAdd", &GetDestination, &Scene::SetDestLayerFeatureAdd);
+      .Property("DestLayerFeatureAdd", &GetDestination, &Scene::SetDestLayerFeatureAdd)
+      .Method("Refresh", &Scene::Refresh);
   DeclareFlights(names);
   DeclareFlightsToFeatures(names);
   DeclareCameraSettings(names);

@@ -21,7 +21,10 @@ TEST_F(Drawing, AFrameIsDrawnOnlyAfterAChangeOrAPaint) {
   EXPECT_EQ(framesAfter([&] { Look(1, 2, 3e6); }), 1);
   EXPECT_EQ(framesAfter([&] { window->Resize({200, 100, 2}); }), 1);
   EXPECT_EQ(framesAfter([&] { Send(FB::RefreshEvent{}); }), 1);
-  EXPECT_EQ(TakeEvents("onFireBeforeSceneRender").size(), 5u);
+  const int before = window->GetFramesPresented();
+  globe.Call("Refresh");
+  EXPECT_EQ(window->GetFramesPresented(), before + 1);  // before it returns
+  EXPECT_EQ(TakeEvents("onFireBeforeSceneRender").size(), 6u);
 }
 
 TEST_F(Drawing, TheGroundHasNoHolesAtAnyHeight) {
