@@ -1,5 +1,7 @@
 #include "engine/globe/feature_hover.h"
 
+#include "engine/render/layers/layer.h"
+
 namespace KyC {
 namespace {
 
@@ -33,7 +35,11 @@ void KyFeatureHover::OnMove(Ky3DScene& scene, const KyPoint2i& pixel, double now
 void KyFeatureHover::OnLeave() { Leave(pixel_); }
 
 void KyFeatureHover::OnTick(double now) {
-  if (!feature_ || rested_ || now - movedAt_ < kRestSeconds) return;
+  if (!feature_) return;
+  // It may have gone since, or the window stopped following the pointer.
+  if (!KyLayer::Of(*feature_) || feature_->IsDeleted() || !window_.GetFeatureMouseOverEnable())
+    return Leave(pixel_);
+  if (rested_ || now - movedAt_ < kRestSeconds) return;
   rested_ = true;
   const KyRef<KyFeature> resting = feature_;
   window_.AnnounceFeature(Ky3DWindow::FeatureEventType::kHover, *resting, pixel_, world_);

@@ -74,11 +74,9 @@ void KyGlobe3DWindow::OnLButtonUp(unsigned flags, const KyPoint2i& pixel) {
   scene_.GetHudControlList()->OnMouseUp(*scene_.GetRenderArgs(), pixel);
   roaming_.EndDrag();
   const std::optional<KyPoint2i> pressedAt = std::exchange(pressedAt_, std::nullopt);
-  if (std::exchange(toolDrags_, false)) {
-    tool_->OnRelease(pixel);
-  } else if (pressedAt && (flags & kMouseLeft)) {
-    tool_->OnClick(flags, pixel);
-  }
+  if (std::exchange(toolDrags_, false)) tool_->OnRelease(pixel);
+  // A press that a tool took is still a click if it did not stray.
+  if (pressedAt && (flags & kMouseLeft)) tool_->OnClick(flags, pixel);
   Point(pixel);
 }
 
@@ -94,7 +92,7 @@ void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
       (std::abs(pixel.x - pressedAt_->x) > kClickSlack || std::abs(pixel.y - pressedAt_->y) > kClickSlack))
     pressedAt_.reset();
   if (toolDrags_) {
-    tool_->OnDrag(pixel);
+    if (!pressedAt_) tool_->OnDrag(pixel);
     return Point(pixel);
   }
   if (!anyHeld || !IsMouseRoaming()) roaming_.EndDrag();
@@ -117,7 +115,13 @@ void KyGlobe3DWindow::OnMouseWheel(unsigned, std::int16_t delta, const KyPoint2i
 
 void KyGlobe3DWindow::OnKeyDown(unsigned virtualKey, unsigned, unsigned) {
   const auto key = static_cast<Platform::Key>(virtualKey);
-  if (!tool_->OnKeyDown(key)) roaming_.SetKeyDown(key, true);
+  if (tool_->OnKeyDown(key)) return;
+  // Every action but roaming deletes.
+  if ((key == Platform::Key::kDelete || key == Platform::Key::kBackspace) && action_ != 0) {
+    KyRenderArgs& args = *scene_.GetRenderArgs();
+    return args.GetRenderSelection()->DeleteFromEditableLayers(args.GetEditHistory());
+  }
+  roaming_.SetKeyDown(key, true);
 }
 
 void KyGlobe3DWindow::OnKeyUp(unsigned virtualKey, unsigned, unsigned) {

@@ -48,7 +48,8 @@ void Ky3DScene::Refresh() {
 std::optional<KyScenePick> Ky3DScene::Pick(const KyPoint2i& pixel, bool anyLayer, double tolerance,
                                            bool withSymbols) {
   Render();
-  if (!args_.HasFrame()) return {};
+  // What could not be drawn cannot be picked.
+  if (!args_.HasFrame() || window_.GetSize().IsEmpty()) return {};
   const bool given = tolerance > 0;
   KyPickQuery query(args_.GetFrame().view, {pixel.x, pixel.y}, given ? tolerance : args_.GetPointTolerance(),
                     given ? tolerance : args_.GetLineTolerance());

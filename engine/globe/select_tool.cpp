@@ -10,12 +10,8 @@ bool KySelectTool::OnPress(unsigned, const KyPoint2i& pixel) {
   const KyRenderSelection& selection = *scene_.GetRenderArgs()->GetRenderSelection();
   if (!pick || !selection.Contains(*pick->feature) || MovableSelection().empty()) return false;
   grabbed_ = scene_.GroundAt(pixel);
-  if (!grabbed_) return false;
-  for (KyFeature* feature : MovableSelection()) {
-    scene_.GetRenderArgs()->GetEditHistory().AddElem(KyLayer::Of(*feature), feature,
-                                                     static_cast<int>(KyEEditType::kAboutToBeChanged));
-  }
-  return true;
+  moved_ = false;
+  return grabbed_.has_value();
 }
 
 void KySelectTool::OnDrag(const KyPoint2i& pixel) {
@@ -25,7 +21,15 @@ void KySelectTool::OnDrag(const KyPoint2i& pixel) {
   const KyPoint3d to = KyMath::ToPlace(*ground);
   grabbed_ = ground;
   const double east = KyMath::WrapTo180(to.x - from.x);
-  for (KyFeature* feature : MovableSelection()) feature->GetGeometry()->Move(east, to.y - from.y, 0);
+  const std::vector<KyFeature*> movable = MovableSelection();
+  // The whole move is one edit, as it was before it began.
+  if (!std::exchange(moved_, true)) {
+    for (size_t i = 0; i < movable.size(); ++i) {
+      scene_.GetRenderArgs()->GetEditHistory().AddElem(
+          KyLayer::Of(*movable[i]), movable[i], static_cast<int>(KyEEditType::kAboutToBeChanged), i > 0);
+    }
+  }
+  for (KyFeature* feature : movable) feature->GetGeometry()->Move(east, to.y - from.y, 0);
 }
 
 void KySelectTool::OnClick(unsigned flags, const KyPoint2i& pixel) {
@@ -42,14 +46,6 @@ void KySelectTool::OnClick(unsigned flags, const KyPoint2i& pixel) {
     if (!taken) window_.AnnounceSelected(*feature);
   }
   window_.AnnounceFeature(Ky3DWindow::FeatureEventType::kClick, *feature, pixel, pick->world);
-}
-
-bool KySelectTool::OnKeyDown(Platform::Key key) {
-  if (mode_ == Mode::kRoam || (key != Platform::Key::kDelete && key != Platform::Key::kBackspace))
-    return false;
-  KyRenderArgs& args = *scene_.GetRenderArgs();
-  args.GetRenderSelection()->DeleteFromEditableLayers(args.GetEditHistory());
-  return true;
 }
 
 std::optional<KyCursorType> KySelectTool::GetCursor() const {

@@ -6,7 +6,7 @@
 namespace KyC {
 
 // Clicks tell of the feature under the pointer. Unless the tool only roams, they also select it: control adds
-// it, or takes it out again. Moving drags the selection over the ground, and the Delete key removes it.
+// it, or takes it out again. Moving drags the selection over the ground.
 class KySelectTool : public KyWindowTool {
  public:
   enum class Mode { kRoam, kSelect, kMove };
@@ -17,7 +17,6 @@ class KySelectTool : public KyWindowTool {
   bool OnPress(unsigned flags, const KyPoint2i& pixel) override;
   void OnDrag(const KyPoint2i& pixel) override;
   void OnClick(unsigned flags, const KyPoint2i& pixel) override;
-  bool OnKeyDown(Platform::Key key) override;
   std::optional<KyCursorType> GetCursor() const override;
 
  private:
@@ -27,6 +26,7 @@ class KySelectTool : public KyWindowTool {
   Ky3DScene& scene_;
   Mode mode_;
   std::optional<KyVec3d> grabbed_;  // on the ground, where the drag is now
+  bool moved_ = false;
 };
 
 }  // namespace KyC

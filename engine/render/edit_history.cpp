@@ -12,7 +12,7 @@ KyFeatureStore* StoreOf(const KyHandle<KyLayer>& layer) { return layer ? layer->
 
 }  // namespace
 
-bool KyEditHistory::AddElem(KyLayer* layer, KyFeature* feature, int type) {
+bool KyEditHistory::AddElem(KyLayer* layer, KyFeature* feature, int type, bool joins) {
   if (!layer || !feature) {
     Platform::Report("an edit needs a layer and a feature");
     return false;
@@ -25,7 +25,7 @@ bool KyEditHistory::AddElem(KyLayer* layer, KyFeature* feature, int type) {
     Platform::Report("the edited feature is not in that layer");
     return false;
   }
-  Edit edit{.type = static_cast<KyEEditType>(type), .layer = layer, .id = feature->GetID()};
+  Edit edit{.type = static_cast<KyEEditType>(type), .joins = joins, .layer = layer, .id = feature->GetID()};
   if (edit.type == KyEEditType::kAboutToBeRemoved) {
     edit.kept = KyFeatureFolder::CloneWithIds(*feature);
     edit.folder = feature->GetParent();
@@ -42,23 +42,32 @@ bool KyEditHistory::AddElem(KyLayer* layer, KyFeature* feature, int type) {
 
 // An edit that cannot be applied any more, since its layer or its feature is gone, is dropped on the way.
 bool KyEditHistory::Undo() {
+  bool undone = false;
   while (done_ > 0) {
     --done_;
-    if (Apply(edits_[done_], true)) return true;
-    edits_.erase(edits_.begin() + static_cast<std::ptrdiff_t>(done_));
+    const bool first = !edits_[done_].joins;
+    if (Apply(edits_[done_], true)) {
+      undone = true;
+    } else {
+      edits_.erase(edits_.begin() + static_cast<std::ptrdiff_t>(done_));
+    }
+    if (first && undone) return true;
   }
-  return false;
+  return undone;
 }
 
 bool KyEditHistory::Redo() {
+  bool redone = false;
   while (done_ < edits_.size()) {
     if (Apply(edits_[done_], false)) {
+      redone = true;
       ++done_;
-      return true;
+    } else {
+      edits_.erase(edits_.begin() + static_cast<std::ptrdiff_t>(done_));
     }
-    edits_.erase(edits_.begin() + static_cast<std::ptrdiff_t>(done_));
+    if (redone && (done_ == edits_.size() || !edits_[done_].joins)) return true;
   }
-  return false;
+  return redone;
 }
 
 void KyEditHistory::SetMaxElemCount(int count) {

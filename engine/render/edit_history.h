@@ -17,9 +17,10 @@ class KyEditHistory {
   static constexpr int kDefaultMaxElemCount = 50;
 
   // Records an edit of a feature that is in the layer, as the feature is now, and forgets what was undone.
-  // Refuses, with a reason, a type that is not a KyEEditType.
-  bool AddElem(KyLayer* layer, KyFeature* feature, int type);
-  // False when nothing is left to undo or redo.
+  // Refuses, with a reason, a type that is not a KyEEditType. An edit that `joins` the one before is undone
+  // and redone with it, as the edits of one move of several features are.
+  bool AddElem(KyLayer* layer, KyFeature* feature, int type, bool joins = false);
+  // Each undoes or redoes one edit, or one group of joined edits. False when nothing is left to do.
   bool Undo();
   bool Redo();
 
@@ -30,6 +31,7 @@ class KyEditHistory {
  private:
   struct Edit {
     KyEEditType type;
+    bool joins;
     KyHandle<KyLayer> layer;
     std::int64_t id;
     // The feature while it is out of its layer; for a change, the state that the feature has not.

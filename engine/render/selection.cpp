@@ -48,11 +48,12 @@ void KyRenderSelection::DeleteFromEditableLayers(KyEditHistory& history) {
   DropStrays();
   // Held apart, since a listener may change the selection or remove layers.
   const std::vector<KyRef<KyFeature>> selected = features_;
+  int deleted = 0;  // one key is one edit
   for (const KyRef<KyFeature>& feature : selected) {
     KyLayer* layer = KyLayer::Of(*feature);
     if (!layer || !layer->IsEditable()) continue;
     const std::int64_t id = feature->GetID();
-    history.AddElem(layer, feature.get(), static_cast<int>(KyEEditType::kAboutToBeRemoved));
+    history.AddElem(layer, feature.get(), static_cast<int>(KyEEditType::kAboutToBeRemoved), deleted++ > 0);
     Remove(*feature);
     layer->GetFeatures()->RemoveFeatureByID(id);
     afterDelete_(layer, id, static_cast<std::int64_t>(layer->GetFeatures()->GetAllFeatures().size()));

@@ -87,6 +87,8 @@ TEST_F(Picking, TheNearestShownFeatureWinsAndNothingHiddenCounts) {
   EXPECT_EQ(NameAt(220, 146, true), "marker");
 
   layer.Call("RemoveAllFeature");
+  Ball(0, 0, -100, "buried");
+  EXPECT_EQ(NameAt(210, 157), "");
   Marker(180, 0, "far side");
   Look(0, 0, 2e7);
   EXPECT_EQ(NameAt(200, 140, true), "");
@@ -194,22 +196,33 @@ TEST_F(Picking, ThePointerComingOverAndLeavingAFeatureIsTold) {
 }
 
 TEST_F(Picking, TheDeleteKeyRemovesTheSelectionOfEditableLayers) {
-  const Script marker = Marker(0, 0, "marker");
+  Marker(0, 0, "marker");
+  Square(0.1, 0.1, 0.05, "square");
   Paint();
-  Press(200, 140);
+  globe.Call("HitTest", 200, 140, true, false);
+  const Script square = globe.Call("SceneToScreen", Point(0.125, 0.125));
+  globe.Call("HitTest", square["X"], square["Y"], true, false);
+  globe.Set("Action", 9);  // deleting works while drawing too
   Key(Platform::Key::kDelete);
   EXPECT_EQ(layer.Call("GetAllFeatures")["Count"], 0);
   const auto deleted = TakeEvents("onFireAfterKeyDownDeleteFeature");
-  ASSERT_EQ(deleted.size(), 1u);
-  EXPECT_EQ((Values{deleted[0][0]["ID"], deleted[0][2]}), (Values{layer["ID"], 0}));
+  ASSERT_EQ(deleted.size(), 2u);
+  EXPECT_EQ((Values{deleted[1][0]["ID"], deleted[1][2]}), (Values{layer["ID"], 0}));
+  // One key, one edit.
   globe.Call("UnDoEdit");
-  EXPECT_EQ(layer.Call("GetAllFeatures")["Count"], 1);
+  EXPECT_EQ(layer.Call("GetAllFeatures")["Count"], 2);
+  globe.Set("Action", 1);
   layer.Call("RemoveAllFeature");
 
   Marker(0, 0, "kept");
   layer.Set("IsEditable", false);
   Paint();
   Press(200, 140);
+  Key(Platform::Key::kDelete);
+  EXPECT_EQ(layer.Call("GetAllFeatures")["Count"], 1);
+
+  globe.Set("Action", 0);
+  layer.Set("IsEditable", true);
   Key(Platform::Key::kDelete);
   EXPECT_EQ(layer.Call("GetAllFeatures")["Count"], 1);
 }
@@ -219,6 +232,8 @@ TEST_F(Picking, ADragInTheMoveActionCarriesTheSelection) {
   Paint();
   globe.Set("Action", 2);
   Press(200, 140);
+  Press(200, 140);  // a click on the selection is still a click
+  EXPECT_EQ(TakeEvents("onFireFeatureMouseClick").size(), 2u);
   Drag(Button::kLeft, 200, 140, 240, 140);
   EXPECT_NEAR(marker["Geometry"]["Position"]["X"].Number(), 40 * 0.0025, 0.01);
   EXPECT_NEAR(globe["CameraState"]["Longitude"].Number(), 0, 1e-9);

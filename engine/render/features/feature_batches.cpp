@@ -112,6 +112,8 @@ void KyFeatureBatches::Unplace(KyFeature& feature) {
   Region& region = *found->second.region;
   std::erase(region.entries, &found->second);
   region.changed = true;
+  // Until the batch is built again, nothing in it can be picked: the feature may be gone.
+  region.batch.GetPickShapes() = {};
   entries_.erase(found);
 }
 

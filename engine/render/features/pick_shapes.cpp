@@ -44,14 +44,17 @@ std::optional<double> Crossing(const KyRay& ray, const KyVec3d& a, const KyVec3d
   return distance;
 }
 
-// The earth hides it from the eye.
-bool IsHidden(const KyPickQuery& query, const KyVec3d& world) {
-  constexpr double kGroundSlack = 1;  // metres, for what lies on the ground
-  return query.view.IsBehindEarth(world, kGroundSlack);
+// The earth hides it from the eye: it lies beyond the horizon, or is a solid under the ground seen from
+// above. What is laid on the ground may dip below it between its corners, and still shows.
+bool IsHidden(const KyPickQuery& query, const KyVec3d& world, bool solid) {
+  constexpr double kGroundSlack = 1;  // metres
+  const bool buried = solid && glm::length(world) < kEarthRadius - kGroundSlack && query.view.EyeHeight() > 0;
+  return buried || query.view.IsBehindEarth(world, kGroundSlack);
 }
 
-void Offer(const KyPickQuery& query, const KyPickHit& hit, std::optional<KyPickHit>& best) {
-  if (IsHidden(query, hit.world)) return;
+void Offer(const KyPickQuery& query, const KyPickHit& hit, std::optional<KyPickHit>& best,
+           bool solid = false) {
+  if (IsHidden(query, hit.world, solid)) return;
   if (!best || hit.IsBefore(*best)) best = hit;
 }
 
@@ -95,14 +98,15 @@ void KyPickShapes::AddLine(const std::vector<KyVec3d>& track, float halfWidth, d
   linePoints_.insert(linePoints_.end(), track.begin(), track.end());
 }
 
-void KyPickShapes::AddTriangles(const std::vector<KyVec3d>& points, const KyTriangles& triangles) {
+void KyPickShapes::AddTriangles(const std::vector<KyVec3d>& points, const KyTriangles& triangles,
+                                bool solid) {
   if (triangles.empty()) return;
   const size_t first = corners_.size();
   for (const KyTriangle& triangle : triangles) {
     for (const std::uint32_t corner : triangle) corners_.push_back(points[corner]);
   }
   const Sphere sphere = SphereAbout(std::span(corners_).subspan(first));
-  meshes_.push_back({feature_, first, triangles.size(), sphere.center, sphere.reach});
+  meshes_.push_back({feature_, first, triangles.size(), sphere.center, sphere.reach, solid});
 }
 
 void KyPickShapes::AddModel(const KyModelPtr& model, const KyVec3d& origin, const glm::dmat3& axes) {
@@ -155,7 +159,7 @@ void KyPickShapes::PickLine(const KyPickQuery& query, const Line& line,
       const double distance = glm::distance(query.ray.origin, world);
       const double thickness = line.radius * query.view.focalLength / std::max(distance, 1.0);
       if (pixels <= line.halfWidth + thickness + query.lineTolerance)
-        Offer(query, {line.feature, world, distance, KyPickHit::Rank::kLine}, best);
+        Offer(query, {line.feature, world, distance, KyPickHit::Rank::kLine}, best, line.radius > 0);
     }
     from = to;
   }
@@ -167,7 +171,8 @@ void KyPickShapes::PickMesh(const KyPickQuery& query, const Mesh& mesh,
   for (size_t i = 0; i < corners.size(); i += 3) {
     const std::optional<double> distance = Crossing(query.ray, corners[i], corners[i + 1], corners[i + 2]);
     if (distance)
-      Offer(query, {mesh.feature, query.ray.At(*distance), *distance, KyPickHit::Rank::kSurface}, best);
+      Offer(query, {mesh.feature, query.ray.At(*distance), *distance, KyPickHit::Rank::kSurface}, best,
+            mesh.solid);
   }
 }
 
@@ -181,7 +186,8 @@ void KyPickShapes::PickModel(const KyPickQuery& query, const Model& model, std::
       // The ray's direction keeps its world length here, so the distance stays in metres of the world.
       const std::optional<double> distance = Crossing(local, corner(i), corner(i + 1), corner(i + 2));
       if (distance)
-        Offer(query, {model.feature, query.ray.At(*distance), *distance, KyPickHit::Rank::kSurface}, best);
+        Offer(query, {model.feature, query.ray.At(*distance), *distance, KyPickHit::Rank::kSurface}, best,
+              true);
     }
   }
 }

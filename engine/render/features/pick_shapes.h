@@ -57,7 +57,8 @@ class KyPickShapes {
   void AddSymbol(const KyVec3d& world, const KyPixelBox& box);
   // A pipe's `radius` is in metres, a line's `halfWidth` in pixels.
   void AddLine(const std::vector<KyVec3d>& track, float halfWidth, double radius = 0);
-  void AddTriangles(const std::vector<KyVec3d>& points, const KyTriangles& triangles);
+  // A solid's are walls and roofs, which the ground hides; a sheet's are laid on it, or float.
+  void AddTriangles(const std::vector<KyVec3d>& points, const KyTriangles& triangles, bool solid);
   // `axes` take the model's metres to world space, and may scale.
   void AddModel(const KyModelPtr& model, const KyVec3d& origin, const glm::dmat3& axes);
 
@@ -88,6 +89,7 @@ class KyPickShapes {
     size_t count;
     KyVec3d center;
     double reach;
+    bool solid;
   };
   struct Model {
     KyFeature* feature;

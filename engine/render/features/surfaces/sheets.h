@@ -17,7 +17,7 @@ class KySheets : public KyDrawable {
   static void Add(KyBatch& batch, const Material& material, const KyPlacement& placement,
                   const KyPatch& patch, const auto& vertexAt) {
     if (patch.triangles.empty()) return;
-    batch.GetPickShapes().AddTriangles(patch.points, patch.triangles);
+    batch.GetPickShapes().AddTriangles(patch.points, patch.triangles, false);
     Group& group = batch.Get<KySheets>().GroupFor(material, placement);
     const auto first = static_cast<std::uint32_t>(group.vertices.size());
     for (size_t i = 0; i < patch.points.size(); ++i) {

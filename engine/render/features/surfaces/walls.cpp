@@ -70,7 +70,7 @@ void PaintFaces(const KyPaint& paint, const std::vector<Post>& posts, bool close
     corners.insert(corners.end(), {left.low, right.low, right.high, left.high});
     faces.insert(faces.end(), {{next, next + 1, next + 2}, {next, next + 2, next + 3}});
   }
-  paint.batch.GetPickShapes().AddTriangles(corners, faces);
+  paint.batch.GetPickShapes().AddTriangles(corners, faces, true);
 }
 
 void PaintCorners(const KyPaint& paint, const std::vector<Post>& posts, bool closed,
@@ -108,7 +108,7 @@ void PaintRoof(const KyPaint& paint, const KyRings& rings, const KySimplePolygon
   const KyPatch patch = PatchIn(rings, KyFit::kClose);
   const KyColor3 color = paint.Tint(style.GetFillColor());
   KySolids::Surface& surface = paint.batch.Get<KySolids>().SurfaceFor(color, style.IsUsingDepthTest());
-  paint.batch.GetPickShapes().AddTriangles(patch.points, patch.triangles);
+  paint.batch.GetPickShapes().AddTriangles(patch.points, patch.triangles, true);
   std::vector<std::uint32_t> vertices;
   vertices.reserve(patch.points.size());
   for (const KyVec3d& point : patch.points) {
