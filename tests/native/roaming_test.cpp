@@ -115,4 +115,22 @@ TEST_F(Roaming, ScreenAndSceneConvertInWholePixels) {
   EXPECT_EQ(globe.Call("SceneToScreen", kNull), kNull);
 }
 
+TEST_F(Roaming, ScreenAndSceneAgreeWithinAPixelFromOrbitToTheStreet) {
+  for (const auto& [longitude, latitude, distance, tilt, heading] : kViews) {
+    Look(longitude, latitude, distance, tilt, heading);
+    int compared = 0;
+    for (int x = 20; x < 400; x += 60) {
+      for (int y = 160; y < 300; y += 35) {
+        const Script ground = GroundAt(x, y);
+        if (std::isnan(ground["X"].Number())) continue;
+        const Values pixel = PixelOf(ground);
+        ++compared;
+        EXPECT_LE(std::abs(pixel[0].Number() - x) + std::abs(pixel[1].Number() - y), 1)
+            << distance << " at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(compared, 10) << distance;
+  }
+}
+
 }  // namespace
