@@ -28,7 +28,10 @@ void KyGlobe3DWindow::OnLButtonUp(unsigned, const KyPoint2i& pixel) {
 }
 
 void KyGlobe3DWindow::OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel) {
-  if (flags & kMouseLeft) OnLButtonDown(flags, pixel);
+  if (flags & kMouseLeft) {
+    OnLButtonDown(flags, pixel);
+    scene_.GetHudControlList()->OnMouseDoubleClick(*scene_.GetRenderArgs());
+  }
   if (flags & (kMouseRight | kMouseMiddle)) OnRButtonDown(flags, pixel);
 }
 

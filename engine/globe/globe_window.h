@@ -35,7 +35,7 @@ class KyGlobe3DWindow : public Ky3DWindow {
   void OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel);
   void OnMouseMove(unsigned flags, const KyPoint2i& pixel);
   void OnMouseWheel(unsigned flags, std::int16_t delta, const KyPoint2i& pixel);
-  void OnMouseLeave() { scene_.GetHudControlList()->OnMouseLeave(); }
+  void OnMouseLeave() { scene_.GetHudControlList()->OnMouseLeave(*scene_.GetRenderArgs()); }
   void OnKeyDown(unsigned virtualKey, unsigned repeatCount, unsigned modifiers);
   void OnKeyUp(unsigned virtualKey, unsigned repeatCount, unsigned modifiers);
 

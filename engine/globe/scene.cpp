@@ -13,7 +13,9 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
 void Ky3DScene::Update() {
   camera_.Update();
   const double now = window_.Now();
-  layers_.Update(now - std::exchange(updatedAt_, now));
+  const double seconds = now - std::exchange(updatedAt_, now);
+  layers_.Update(seconds);
+  hudControls_.Update(seconds);
 }
 
 void Ky3DScene::Render() {

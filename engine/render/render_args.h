@@ -2,11 +2,14 @@
 
 #include <typeindex>
 
+#include "engine/common/callback.h"
 #include "engine/common/file_cache.h"
 #include "engine/device/render_device.h"
 #include "engine/render/camera/sphere_camera.h"
 
 namespace KyC {
+
+class KyHudControl;
 
 class KySharedResource {
  public:
@@ -35,6 +38,31 @@ class KyRenderArgs {
   // The images that features name by path, premultiplied.
   KyFileCache<const KyImageData>& GetImages() { return images_; }
 
+  // Listeners to what the mouse does to a control of the head-up display, told which.
+  struct HudEvents {
+    KyCallback<KyHudControl*> mouseDown, mouseUp, mouseDbClick, mouseMove, mouseInto, mouseOut;
+  };
+  const HudEvents& GetHudEvents() const { return hudEvents_; }
+  using HudFunction = KyCallback<KyHudControl*>::Function;
+  void SetHudControlMouseDownFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseDown.Set(function, user);
+  }
+  void SetHudControlMouseUpFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseUp.Set(function, user);
+  }
+  void SetHudControlMouseDbClickFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseDbClick.Set(function, user);
+  }
+  void SetHudControlMouseMoveFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseMove.Set(function, user);
+  }
+  void SetHudControlMouseIntoFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseInto.Set(function, user);
+  }
+  void SetHudControlMouseOutFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseOut.Set(function, user);
+  }
+
   // The scene's one object of that class, made when first asked for: an atlas or a cache that all batches
   // share.
   template <class Shared>
@@ -50,6 +78,7 @@ class KyRenderArgs {
   std::optional<Frame> frame_;
   KyFileCache<const KyImageData> images_;
   std::map<std::type_index, std::unique_ptr<KySharedResource>> shared_;
+  HudEvents hudEvents_;
 };
 
 }  // namespace KyC

@@ -32,6 +32,14 @@ void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   set(layers, &KyC::KyLayers::SetAfterLayerRemoveFunc, &Fire<kAfterLayerRemove>);
   set(layers, &KyC::KyLayers::SetBeforeLayerRemoveFunc, &Fire<kBeforeLayerRemove, int>);
 
+  KyC::KyRenderArgs& args = *window.GetGlobe3DScene()->GetRenderArgs();
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseDownFunc, &Fire<kHudControlMouseDown, HudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseUpFunc, &Fire<kHudControlMouseUp, HudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseDbClickFunc, &Fire<kHudControlMouseDbClick, HudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseMoveFunc, &Fire<kHudControlMouseMove, HudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseIntoFunc, &Fire<kHudControlMouseInto, HudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseOutFunc, &Fire<kHudControlMouseOut, HudControl>);
+
   KyC::KyCamera& camera = *window.GetViewport(0)->GetCamera();
   set(camera, &KyC::KyCamera::SetFlyOverFunc, &Fire<kFlyOver, int, int>);
   set(camera, &KyC::KyCamera::SetCameraBeginMoveFunc, &Fire<kCameraBeginMove>);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/names.h"
+#include "plugin/hud/hud_control.h"
 #include "plugin/scene/layer.h"
 
 // The events that the root object fires to the page, with the types of their values.
@@ -28,6 +29,14 @@ inline constexpr EventOf<KyC::KyLayer*, int, int> kAfterLayerMove{"onFireAfterLa
 inline constexpr EventOf<int> kBeforeLayerRemove{"onFireBeforeLayerRemove"};
 inline constexpr EventOf<> kAfterLayerRemove{"onFireAfterLayerRemove"};
 
+using HudControl = KyC::KyHudControl*;
+inline constexpr EventOf<HudControl> kHudControlMouseDown{"onFireHudControlMouseDown"};
+inline constexpr EventOf<HudControl> kHudControlMouseUp{"onFireHudControlMouseUp"};
+inline constexpr EventOf<HudControl> kHudControlMouseDbClick{"onFireHudControlMouseDbClick"};
+inline constexpr EventOf<HudControl> kHudControlMouseMove{"onFireHudControlMouseMove"};
+inline constexpr EventOf<HudControl> kHudControlMouseInto{"onFireHudControlMouseInto"};
+inline constexpr EventOf<HudControl> kHudControlMouseOut{"onFireHudControlMouseOut"};
+
 inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kEcho,
                                             &kLoadCursor,
@@ -41,6 +50,12 @@ inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kAfterLayerAdd,
                                             &kAfterLayerMove,
                                             &kBeforeLayerRemove,
-                                            &kAfterLayerRemove};
+                                            &kAfterLayerRemove,
+                                            &kHudControlMouseDown,
+                                            &kHudControlMouseUp,
+                                            &kHudControlMouseDbClick,
+                                            &kHudControlMouseMove,
+                                            &kHudControlMouseInto,
+                                            &kHudControlMouseOut};
 
 }  // namespace PageEvents

@@ -20,4 +20,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareFlightsToFeatures(names);
   DeclareCameraSettings(names);
   DeclarePicking(names);
+  DeclareHud(names);
 }

@@ -24,6 +24,8 @@ class KySketch {
   };
 
   KySketch(const KyPaint& paint, KySymbolList& list, const KyAnchor& anchor);
+  // For a symbol of no feature, such as a control of the head-up display.
+  KySketch(KyRenderArgs& args, KySymbolList& list, const KyAnchor& anchor);
 
   void Image(const KyImagePtr& image, const KyPixelBox& box, const KyColor3& color);
   void Pin(float scale, const Pen& pen);
@@ -44,10 +46,14 @@ class KySketch {
   }
 
  private:
+  KySketch(const KyPaint* paint, KyRenderArgs& args, KySymbolList& list, const KyAnchor& anchor);
+
   KyInk ConeInk(const Pen& pen, float radius, float reach) const;
   std::optional<glm::vec2> ConeCenter();
+  KyColor3 Tint(const KyColor3& color) const { return paint_ ? paint_->Tint(color) : color; }
 
-  const KyPaint& paint_;
+  const KyPaint* paint_;  // null for a symbol of no feature
+  KyRenderArgs& args_;
   KySymbolList& list_;
   KyAtlas& atlas_;
 };
