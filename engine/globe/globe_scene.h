@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/globe/scene.h"
+#include "engine/render/hud/control_panel.h"
 #include "engine/render/sky/atmosphere.h"
 #include "engine/render/sky/sky_box.h"
 #include "engine/render/sky/stars_renderer.h"
@@ -22,6 +23,10 @@ class KyGlobe3DScene : public Ky3DScene {
   KySunRenderer* GetSunRenderer() { return &sun_; }
   KySkyBox* GetSkyBox() { return &skyBox_; }
   KyRenderer* GetLatLonGrid() { return &latLonGrid_; }
+  // The one in the head-up display, if any.
+  KyControlPanel* GetControlPanel() {
+    return static_cast<KyControlPanel*>(GetHudControlList()->GetByType(KyHudControl::kControlPanel));
+  }
 
  protected:
   void DrawWorld(double seconds) override;

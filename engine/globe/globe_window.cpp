@@ -81,7 +81,14 @@ void KyGlobe3DWindow::OnLButtonUp(unsigned flags, const KyPoint2i& pixel) {
 }
 
 void KyGlobe3DWindow::OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel) {
-  if ((flags & kMouseLeft) && !tool_->OnDoubleClick(flags, pixel)) OnLButtonDown(flags, pixel);
+  if (flags & kMouseLeft) {
+    KyHudControlList& controls = *scene_.GetHudControlList();
+    if (controls.OnMouseDown(*scene_.GetRenderArgs(), pixel)) {
+      controls.OnMouseDoubleClick(*scene_.GetRenderArgs());
+    } else if (!tool_->OnDoubleClick(flags, pixel)) {
+      OnLButtonDown(flags, pixel);
+    }
+  }
   if (flags & (kMouseRight | kMouseMiddle)) OnRButtonDown(flags, pixel);
 }
 
@@ -105,7 +112,7 @@ void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
 }
 
 void KyGlobe3DWindow::OnMouseLeave() {
-  scene_.GetHudControlList()->OnMouseLeave();
+  scene_.GetHudControlList()->OnMouseLeave(*scene_.GetRenderArgs());
   hover_.OnLeave();
 }
 

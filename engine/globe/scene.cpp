@@ -26,7 +26,9 @@ void Ky3DScene::OnPartChanged(KyTracked& part) {
 void Ky3DScene::Update() {
   camera_.Update();
   const double now = window_.Now();
-  layers_.Update(now - std::exchange(updatedAt_, now));
+  const double seconds = now - std::exchange(updatedAt_, now);
+  layers_.Update(seconds);
+  hudControls_.Update(seconds);
 }
 
 void Ky3DScene::Render() {

@@ -16,6 +16,7 @@ namespace KyC {
 
 class KyGeoPolygon3D;
 class KyGeoPolyline3D;
+class KyHudControl;
 
 class KySharedResource {
  public:
@@ -83,6 +84,31 @@ class KyRenderArgs {
   // The edits of the scene's features.
   KyEditHistory& GetEditHistory() { return editHistory_; }
 
+  // Listeners to what the mouse does to a control of the head-up display, told which.
+  struct HudEvents {
+    KyCallback<KyHudControl*> mouseDown, mouseUp, mouseDbClick, mouseMove, mouseInto, mouseOut;
+  };
+  const HudEvents& GetHudEvents() const { return hudEvents_; }
+  using HudFunction = KyCallback<KyHudControl*>::Function;
+  void SetHudControlMouseDownFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseDown.Set(function, user);
+  }
+  void SetHudControlMouseUpFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseUp.Set(function, user);
+  }
+  void SetHudControlMouseDbClickFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseDbClick.Set(function, user);
+  }
+  void SetHudControlMouseMoveFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseMove.Set(function, user);
+  }
+  void SetHudControlMouseIntoFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseInto.Set(function, user);
+  }
+  void SetHudControlMouseOutFunc(HudFunction function, std::int64_t user) {
+    hudEvents_.mouseOut.Set(function, user);
+  }
+
   // The scene's one object of that class, made when first asked for: an atlas or a cache that all batches
   // share.
   template <class Shared>
@@ -110,6 +136,7 @@ class KyRenderArgs {
   KyCallback<KyGeoPolyline3D*> trackPolylineEnd_;
   KyCallback<KyGeoPolygon3D*> trackPolygonEnd_;
   TrackRectEnd trackRectEnd_;
+  HudEvents hudEvents_;
 };
 
 }  // namespace KyC

@@ -3,6 +3,7 @@
 #include "framework/names.h"
 #include "plugin/features/feature.h"
 #include "plugin/features/parted_geometries.h"
+#include "plugin/hud/hud_control.h"
 #include "plugin/scene/layer.h"
 #include "plugin/values/point2d.h"
 #include "plugin/values/point3d.h"
@@ -51,6 +52,14 @@ inline constexpr EventOf<KyC::KyGeoPolygon3D*> kTrackPolygonEnd{"onFireTrackPoly
 inline constexpr EventOf<KyC::KyGeoPolygon3D*, KyC::KyRect2d, KyC::KyPoint3d, KyC::KyPoint3d> kTrackRectEnd{
     "onFireTrackRectEnd"};
 
+using HudControl = KyC::KyHudControl*;
+inline constexpr EventOf<HudControl> kHudControlMouseDown{"onFireHudControlMouseDown"};
+inline constexpr EventOf<HudControl> kHudControlMouseUp{"onFireHudControlMouseUp"};
+inline constexpr EventOf<HudControl> kHudControlMouseDbClick{"onFireHudControlMouseDbClick"};
+inline constexpr EventOf<HudControl> kHudControlMouseMove{"onFireHudControlMouseMove"};
+inline constexpr EventOf<HudControl> kHudControlMouseInto{"onFireHudControlMouseInto"};
+inline constexpr EventOf<HudControl> kHudControlMouseOut{"onFireHudControlMouseOut"};
+
 inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kEcho,
                                             &kLoadCursor,
@@ -75,6 +84,12 @@ inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kDrawAddFeature,
                                             &kTrackPolylineEnd,
                                             &kTrackPolygonEnd,
-                                            &kTrackRectEnd};
+                                            &kTrackRectEnd,
+                                            &kHudControlMouseDown,
+                                            &kHudControlMouseUp,
+                                            &kHudControlMouseDbClick,
+                                            &kHudControlMouseMove,
+                                            &kHudControlMouseInto,
+                                            &kHudControlMouseOut};
 
 }  // namespace PageEvents

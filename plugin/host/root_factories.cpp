@@ -7,6 +7,7 @@
 #include "plugin/features/parted_geometries.h"
 #include "plugin/features/point_geometries.h"
 #include "plugin/host/orvane_plugin_api.h"
+#include "plugin/hud/hud_controls.h"
 #include "plugin/styles/arrow_style.h"
 #include "plugin/styles/entity_style.h"
 #include "plugin/styles/extrude_style.h"
@@ -80,4 +81,8 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
       .Method("CreateSimplePointStyle3D", &Root::Create<KyASimplePointStyle3DAPI>)
       .Method("CreateSimplePolygonStyle3D", &Root::Create<KyASimplePolygonStyle3DAPI>)
       .Method("CreateTextStyle", &Root::Create<KyATextStyleAPI>);
+
+  names.Method("CreateHudButton", &Root::Create<KyAHudButtonAPI>)
+      .Method("CreateHudPanel", &Root::Create<KyAHudPanelAPI>)
+      .Method("CreateHudSliderBar", &Root::Create<KyAHudSliderBarAPI>);
 }

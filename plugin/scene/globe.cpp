@@ -24,4 +24,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareCameraSettings(names);
   DeclarePicking(names);
   DeclareEditHistory(names);
+  DeclareHud(names);
 }

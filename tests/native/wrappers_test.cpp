@@ -47,9 +47,11 @@ TEST_F(Wrappers, EverySettingReadsBackAndChangesNoOther) {
   const std::set<std::string> aliases = {"Position", "OffsetMeters", "ScaleXYZ", "Rotation",
                                          "BackFillEffect"};
   for (const std::string kind :
-       {"ArrowStyle", "ExtrudeStyle", "FieldDefn", "GeoDynamicMarker", "GeoModel", "GeoPit", "GeoWater",
-        "Label", "LabelStyle", "MarkerStyle3D", "PipeJointParam", "PipeLineStyle3D", "Route", "RoutePoint",
-        "SimpleLineStyle3D", "SimplePointStyle3D", "SimplePolygonStyle3D", "TextStyle", "EntityStyle3D"}) {
+       {"ArrowStyle", "ExtrudeStyle", "FieldDefn",         "GeoDynamicMarker",   "GeoModel",
+        "GeoPit",     "GeoWater",     "HudButton",         "HudPanel",           "HudSliderBar",
+        "Label",      "LabelStyle",   "MarkerStyle3D",     "PipeJointParam",     "PipeLineStyle3D",
+        "Route",      "RoutePoint",   "SimpleLineStyle3D", "SimplePointStyle3D", "SimplePolygonStyle3D",
+        "TextStyle",  "EntityStyle3D"}) {
     const auto make = [&] {
       return kind == "EntityStyle3D" ? Create("GeoModel")["Style"].Call("Clone") : Create(kind);
     };

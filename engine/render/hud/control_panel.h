@@ -29,6 +29,8 @@ class KyControlPanel : public KyHudControl {
   };
   void SetControlImage(const std::array<KyRawDataPtr, kImageCount>& images);
 
+  Type GetType() const override { return kControlPanel; }
+
   bool Contains(const KyRenderArgs& args, const KyPoint2i& pixel) const override;
   void OnMouseDown(const KyRenderArgs& args, const KyPoint2i& pixel) override;
   void OnMouseUp(const KyRenderArgs& args, const KyPoint2i& pixel) override;

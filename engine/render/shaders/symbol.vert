@@ -1,26 +1,14 @@
 #include "depth.glsl"
 #include "world.glsl"
+#include "symbol_ink.glsl"
 
-uniform vec2 atlasSize;
-uniform float pixelRatio;
 uniform vec3 pixelRight;  // what a step of one pixel adds to a ray that reaches one metre ahead
 uniform vec3 pixelDown;
 
 layout(location = 0) in vec3 high;
 layout(location = 1) in vec3 low;
 layout(location = 2) in vec4 offsets;
-layout(location = 3) in vec2 texel;
-layout(location = 4) in vec4 packedEdge;
-layout(location = 5) in vec4 foreColor;
-layout(location = 6) in vec4 backColor;
 
-out vec2 inAtlas;
-out vec3 edge;  // the slope, and the coverage of shape and halo where the field is 0
-out vec4 fore;
-out vec4 back;
-
-const float kStepsPerPixel = 16.0;
-const float kStepsPerTexel = 4.0;
 const float kInFront = 1e-5;  // of everything, but not clipped
 const int kDepthTest = 1;
 const int kShrinks = 2;
@@ -61,12 +49,5 @@ void main() {
   float depth = (flags & kDepthTest) == 0 ? kInFront : depthOfCorner(relative, clip.w, offset);
   bool hidden = clip.w <= 0.0 || isBehindEarth(relative);
   gl_Position = hidden ? vec4(2.0, 2.0, 2.0, 1.0) : vec4(position, depth * 2.0 - 1.0, 1.0);
-
-  // However small the symbol gets, it must have faded out where its field ends.
-  vec3 pixels = packedEdge.xyz / kStepsPerPixel;
-  float sharpness = max(scale * pixelRatio, 0.5 / max(-pixels.y - pixels.z, 0.1));
-  edge = vec3(pixels.x, pixels.y, pixels.y + pixels.z) * sharpness + vec3(0.0, 0.5, 0.5);
-  inAtlas = texel / (kStepsPerTexel * atlasSize);
-  fore = premultiplied(foreColor);
-  back = premultiplied(backColor);
+  passInk(scale);
 }

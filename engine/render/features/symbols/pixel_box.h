@@ -30,6 +30,10 @@ struct KyPixelBox {
   KyCorners Corners() const { return {{least, {greatest.x, least.y}, {least.x, greatest.y}, greatest}}; }
   KyPixelBox Grown(float margin) const { return {least - margin, greatest + margin}; }
 
+  // With its top and left edges, and without the others.
+  bool Contains(const glm::vec2& point) const {
+    return point.x >= least.x && point.y >= least.y && point.x < greatest.x && point.y < greatest.y;
+  }
   bool Overlaps(const KyPixelBox& other) const {
     return least.x < other.greatest.x && other.least.x < greatest.x && least.y < other.greatest.y &&
            other.least.y < greatest.y;

@@ -28,14 +28,21 @@ int ReductionFor(const KyImageData& image, const glm::vec2& devicePixels) {
 }  // namespace
 
 KySketch::KySketch(const KyPaint& paint, KySymbolList& list, const KyAnchor& anchor)
-    : paint_(paint), list_(list), atlas_(paint.args.GetShared<KyAtlas>()), anchor_(anchor) {
-  list.Begin(anchor);
+    : KySketch(&paint, paint.args, list, anchor) {
   paint.batch.Cover(anchor.world);
 }
 
+KySketch::KySketch(KyRenderArgs& args, KySymbolList& list, const KyAnchor& anchor)
+    : KySketch(nullptr, args, list, anchor) {}
+
+KySketch::KySketch(const KyPaint* paint, KyRenderArgs& args, KySymbolList& list, const KyAnchor& anchor)
+    : paint_(paint), args_(args), list_(list), atlas_(args.GetShared<KyAtlas>()), anchor_(anchor) {
+  list.Begin(anchor);
+}
+
 KySketch::~KySketch() {
-  if (drawn_)
-    paint_.batch.GetPickShapes().AddSymbol(
+  if (paint_ && drawn_)
+    paint_->batch.GetPickShapes().AddSymbol(
         anchor_.world, {drawn_->least + anchor_.origin, drawn_->greatest + anchor_.origin});
 }
 
@@ -49,13 +56,13 @@ void KySketch::AddQuad(const KyCorners& corners, const KyPixelBox& texels, const
 }
 
 void KySketch::Image(const KyImagePtr& image, const KyPixelBox& box, const KyColor3& color) {
-  const auto ratio = static_cast<float>(paint_.args.GetRenderDevice().GetPixelRatio());
+  const auto ratio = static_cast<float>(args_.GetRenderDevice().GetPixelRatio());
   const int factor = ReductionFor(*image, 2 * ratio * box.Half());
   const auto corner =
       Sprite({image, factor}, ReducedSize(*image, factor), [&] { return Reduce(*image, factor); });
   if (!corner) return;
   const glm::vec2 texels = glm::vec2(image->width, image->height) / static_cast<float>(factor);
-  Quad(box.Corners(), {*corner, glm::vec2(*corner) + texels}, {ToBytes(paint_.Tint(color))});
+  Quad(box.Corners(), {*corner, glm::vec2(*corner) + texels}, {ToBytes(Tint(color))});
 }
 
 void KySketch::Pin(float scale, const Pen& pen) {
@@ -120,7 +127,7 @@ void KySketch::RoundedBox(const KyPixelBox& box, float radius, const std::vector
 }
 
 KyInk KySketch::FieldInk(const Pen& pen, float reach, float swelling) const {
-  return {ToBytes(paint_.Tint(pen.color)), ToBytes(pen.haloColor), 2 * reach, swelling - reach, pen.halo};
+  return {ToBytes(Tint(pen.color)), ToBytes(pen.haloColor), 2 * reach, swelling - reach, pen.halo};
 }
 
 std::optional<glm::ivec2> KySketch::Sprite(const KyAtlas::Key& key, const glm::ivec2& size,

@@ -24,8 +24,10 @@ class KySketch {
   };
 
   KySketch(const KyPaint& paint, KySymbolList& list, const KyAnchor& anchor);
+  // For a symbol of no feature, such as a control of the head-up display.
+  KySketch(KyRenderArgs& args, KySymbolList& list, const KyAnchor& anchor);
   KySketch(const KySketch&) = delete;
-  // Leaves what it drew to be picked by its box.
+  // Leaves what it drew of a feature to be picked by its box.
   ~KySketch();
 
   void Image(const KyImagePtr& image, const KyPixelBox& box, const KyColor3& color);
@@ -47,12 +49,16 @@ class KySketch {
   }
 
  private:
+  KySketch(const KyPaint* paint, KyRenderArgs& args, KySymbolList& list, const KyAnchor& anchor);
+
   KyInk ConeInk(const Pen& pen, float radius, float reach) const;
   std::optional<glm::vec2> ConeCenter();
+  KyColor3 Tint(const KyColor3& color) const { return paint_ ? paint_->Tint(color) : color; }
 
   void AddQuad(const KyCorners& corners, const KyPixelBox& texels, const KyInk& top, const KyInk& bottom);
 
-  const KyPaint& paint_;
+  const KyPaint* paint_;  // null for a symbol of no feature
+  KyRenderArgs& args_;
   KySymbolList& list_;
   KyAtlas& atlas_;
   KyAnchor anchor_;

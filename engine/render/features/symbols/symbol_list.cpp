@@ -1,5 +1,6 @@
 #include "engine/render/features/symbols/symbol_list.h"
 
+#include "engine/render/shaders/hud_symbol.h"
 #include "engine/render/shaders/symbol.h"
 #include "platform/saturate.h"
 
@@ -81,6 +82,20 @@ void KySymbolList::Draw(KyRenderArgs& args, float opacity) const {
       .Set("pixelRatio", args.GetRenderDevice().GetPixelRatio())
       .Set("pixelRight", glm::vec3(view.right / view.focalLength))
       .Set("pixelDown", glm::vec3(-view.up / view.focalLength));
+  mesh_.Draw();
+}
+
+void KySymbolList::DrawOnScreen(KyRenderArgs& args, const glm::vec2& origin, float opacity) const {
+  if (!mesh_.IsValid()) return;
+  KyAtlas& atlas = args.GetShared<KyAtlas>();
+  KyRenderDevice& device = args.GetRenderDevice();
+  device.Use(Shaders::hud_symbol, KyDrawState::kOverlay)
+      .Set("screenSize", glm::vec2(args.GetFrame().view.size))
+      .Set("origin", origin)
+      .Set("opacity", opacity)
+      .Set("atlas", atlas.GetTexture())
+      .Set("atlasSize", atlas.GetSize())
+      .Set("pixelRatio", device.GetPixelRatio());
   mesh_.Draw();
 }
 

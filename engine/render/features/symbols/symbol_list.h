@@ -46,6 +46,9 @@ class KySymbolList {
   // Shows all for good, and keeps nothing but the mesh.
   void Freeze(KyGlContext& context);
   void Draw(KyRenderArgs& args, float opacity) const;
+  // Over everything, with the offsets as pixels of the screen from `origin`: for symbols that are not in the
+  // world, such as the head-up display's.
+  void DrawOnScreen(KyRenderArgs& args, const glm::vec2& origin, float opacity) const;
 
  private:
   struct Vertex;
