@@ -76,9 +76,9 @@ pageTest(
     await page.keyboard.up('Control');
     await page.keyboard.press('Delete');
     assert.equal(await names(page), '0:0');
+    // One key press is one edit, and so is one drag.
     await page.evaluate(() => globe.UnDoEdit());
-    assert.equal(await names(page), '1:0');
-    await page.evaluate(() => globe.UnDoEdit());
+    assert.equal(await names(page), '2:0');
     await page.evaluate(() => globe.UnDoEdit());
     assert.equal(
       await page.evaluate(() => globe.MemoryLayer.GetFeatureByName('A', true).Item(0).Geometry.X),
