@@ -2,7 +2,6 @@
 
 #include <glm/gtx/compatibility.hpp>
 
-#include "engine/common/utility.h"
 #include "engine/render/features/symbols/text_block.h"
 #include "engine/render/hud/hud_drawing.h"
 
@@ -25,8 +24,8 @@ glm::vec2 BoundedOffset(const KyPoint2d& point) {
   return {Bounded(point.x, -kMaxLength, kMaxLength), Bounded(point.y, -kMaxLength, kMaxLength)};
 }
 
-KyTextBlock BlockOf(KyRenderArgs& args, const KyString& text, const KyTextStyle& style) {
-  return {args.GetShared<KyFonts>(), KyUtility::DefaultToUTF8String(text), style};
+KyTextBlock BlockOf(KyRenderArgs& args, const KyString& utf8, const KyTextStyle& style) {
+  return {args.GetShared<KyFonts>(), utf8, style};
 }
 
 }  // namespace

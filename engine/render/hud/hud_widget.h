@@ -8,8 +8,8 @@ namespace KyC {
 
 class KyHudDrawing;
 
-// Where a control lies in what holds it, and its text in it: a column and a row. Any other number counts as
-// the default of the setting.
+// Where a control lies in the window, and its text in it: a column and a row. Any other number counts as the
+// default of the setting.
 enum KyEnumAlign : int {
   kAlignTopLeft,
   kAlignTop,
