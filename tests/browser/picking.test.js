@@ -28,7 +28,11 @@ async function setUp(page) {
   }, EVENTS);
 }
 
-const take = (page) => page.evaluate(() => told.splice(0));
+// Events reach the page after the input that caused them.
+const take = async (page, last = 'FeatureMouseClick') => {
+  await page.waitForFunction((last) => told.some(([event]) => event === last), last);
+  return page.evaluate(() => told.splice(0));
+};
 const names = (page) =>
   page.evaluate(() => globe.MemoryLayer.GetAllFeatures().Count + ':' + globe.SelObjectCount);
 
@@ -44,12 +48,14 @@ pageTest('clicks select, control adds, and the pointer is told over a feature', 
   await page.mouse.click(...b);
   await page.keyboard.up('Control');
   assert.equal(await names(page), '2:2');
-  assert.deepEqual((await take(page)).slice(1), [
-    ['FeatureSelected', 'B'],
-    ['FeatureMouseClick', 'B', ...b],
-  ]);
-  await page.waitForFunction(() => told.some(([event]) => event === 'FeatureMouseHover'));
-  assert.deepEqual(await take(page), [['FeatureMouseHover', 'B', ...b]]);
+  assert.deepEqual(
+    (await take(page)).filter(([event]) => event !== 'FeatureMouseInto'),
+    [
+      ['FeatureSelected', 'B'],
+      ['FeatureMouseClick', 'B', ...b],
+    ],
+  );
+  assert.deepEqual(await take(page, 'FeatureMouseHover'), [['FeatureMouseHover', 'B', ...b]]);
 
   await page.mouse.click(20, 20);
   assert.equal(await names(page), '2:0');
