@@ -118,8 +118,25 @@ export default function (plugin, page) {
       );
     });
   }
-  page.button('Undo', () => globe.UnDoEdit());
-  page.button('Redo', () => globe.ReDoEdit());
+  // Undo and redo lie on the globe itself, as buttons of its head-up display.
+  const steps = {
+    Undo: () => globe.UnDoEdit(),
+    Redo: () => globe.ReDoEdit(),
+  };
+  Object.keys(steps).forEach((Name, i) => {
+    const button = Object.assign(plugin.CreateHudButton(), {
+      Name,
+      Text: Name,
+      Align: 6,
+      Width: 64,
+      Height: 28,
+    });
+    button.SetControlOffset(12 + i * 72, 52);
+    globe.AddHudControl(button);
+  });
+  plugin.addEventListener('FireHudControlMouseUp', (button) =>
+    steps[button?.Name]?.(),
+  );
 
   const middle = plugin.CreatePoint3d();
   middle.SetValue(LON, LAT, 0);
