@@ -104,11 +104,15 @@ void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
   }
   if (!anyHeld || !IsMouseRoaming()) roaming_.EndDrag();
   roaming_.DragTo(pixel);
-  if (!anyHeld) {
+  // The controls lie over the globe: what they take, the features under them do not see.
+  const bool onControl = IsOnControl(pixel);
+  if (onControl) {
+    hover_.OnLeave();
+  } else if (!anyHeld) {
     hover_.OnMove(scene_, pixel, Now());
     tool_->OnHover(pixel);
   }
-  Point(pixel);
+  ShowCursor(onControl);
 }
 
 void KyGlobe3DWindow::OnMouseLeave() {
@@ -117,7 +121,8 @@ void KyGlobe3DWindow::OnMouseLeave() {
 }
 
 void KyGlobe3DWindow::OnMouseWheel(unsigned, std::int16_t delta, const KyPoint2i& pixel) {
-  if (IsMouseRoaming()) roaming_.TurnWheel(delta, pixel);
+  if (IsMouseRoaming() && !scene_.GetHudControlList()->Contains(*scene_.GetRenderArgs(), pixel))
+    roaming_.TurnWheel(delta, pixel);
 }
 
 void KyGlobe3DWindow::OnKeyDown(unsigned virtualKey, unsigned, unsigned) {
@@ -140,11 +145,19 @@ void KyGlobe3DWindow::BeginDrag(Drag drag, const KyPoint2i& pixel) {
   Point(pixel);
 }
 
-// Lets the controls follow the pointer, and shows the cursor for what is under it.
-void KyGlobe3DWindow::Point(const KyPoint2i& pixel) {
+void KyGlobe3DWindow::Point(const KyPoint2i& pixel) { ShowCursor(IsOnControl(pixel)); }
+
+// Lets the controls follow the pointer, unless the camera is being dragged.
+bool KyGlobe3DWindow::IsOnControl(const KyPoint2i& pixel) {
+  return roaming_.GetDrag() == Drag::kNone &&
+         scene_.GetHudControlList()->OnMouseMove(*scene_.GetRenderArgs(), pixel);
+}
+
+// For what is under the pointer.
+void KyGlobe3DWindow::ShowCursor(bool onControl) {
   if (roaming_.GetDrag() != Drag::kNone) {
     LoadCursor(roaming_.GetDrag() == Drag::kPan ? KyCursorType::kClosedHand : KyCursorType::kTurn);
-  } else if (scene_.GetHudControlList()->OnMouseMove(*scene_.GetRenderArgs(), pixel)) {
+  } else if (onControl) {
     LoadCursor(KyCursorType::kPointingHand);
   } else {
     const std::optional<KyCursorType> own = toolDrags_ ? KyCursorType::kMove : tool_->GetCursor();

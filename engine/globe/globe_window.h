@@ -56,7 +56,10 @@ class KyGlobe3DWindow : public Ky3DWindow {
  private:
   std::unique_ptr<KyWindowTool> MakeTool(int action);
   void BeginDrag(KyRoaming::Drag drag, const KyPoint2i& pixel);
+  // Lets the controls follow the pointer, and shows the cursor for what is under it.
   void Point(const KyPoint2i& pixel);
+  bool IsOnControl(const KyPoint2i& pixel);
+  void ShowCursor(bool onControl);
 
   KyGlobe3DScene scene_;
   KyRoaming roaming_{*scene_.GetSphereCamera()};

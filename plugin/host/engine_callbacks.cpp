@@ -51,12 +51,17 @@ void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   set(layers, &KyC::KyLayers::SetBeforeLayerRemoveFunc, &Fire<kBeforeLayerRemove, int>);
 
   KyC::KyRenderArgs& args = *window.GetGlobe3DScene()->GetRenderArgs();
-  set(args, &KyC::KyRenderArgs::SetHudControlMouseDownFunc, &Fire<kHudControlMouseDown, HudControl>);
-  set(args, &KyC::KyRenderArgs::SetHudControlMouseUpFunc, &Fire<kHudControlMouseUp, HudControl>);
-  set(args, &KyC::KyRenderArgs::SetHudControlMouseDbClickFunc, &Fire<kHudControlMouseDbClick, HudControl>);
-  set(args, &KyC::KyRenderArgs::SetHudControlMouseMoveFunc, &Fire<kHudControlMouseMove, HudControl>);
-  set(args, &KyC::KyRenderArgs::SetHudControlMouseIntoFunc, &Fire<kHudControlMouseInto, HudControl>);
-  set(args, &KyC::KyRenderArgs::SetHudControlMouseOutFunc, &Fire<kHudControlMouseOut, HudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseDownFunc,
+      &FireAbout<kHudControlMouseDown, KyC::KyHudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseUpFunc, &FireAbout<kHudControlMouseUp, KyC::KyHudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseDbClickFunc,
+      &FireAbout<kHudControlMouseDbClick, KyC::KyHudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseMoveFunc,
+      &FireAbout<kHudControlMouseMove, KyC::KyHudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseIntoFunc,
+      &FireAbout<kHudControlMouseInto, KyC::KyHudControl>);
+  set(args, &KyC::KyRenderArgs::SetHudControlMouseOutFunc,
+      &FireAbout<kHudControlMouseOut, KyC::KyHudControl>);
   set(args, &KyC::KyRenderArgs::SetTrackPolylineEndFunc, &FireAbout<kTrackPolylineEnd, KyC::KyGeoPolyline3D>);
   set(args, &KyC::KyRenderArgs::SetTrackPolygonEndFunc, &FireAbout<kTrackPolygonEnd, KyC::KyGeoPolygon3D>);
   set(args, &KyC::KyRenderArgs::SetTrackRectEndFunc,

@@ -20,7 +20,7 @@ void KyAHudControlAPI::Declare(Names& names) {
   const FB::WhenAbsent yes(true);
   names.Method("SetControlOffset", FB::Overload<double, double>(&Control::SetOffset))
       .Method("AjustRect", &Control::SetNeedAjustRect)
-      .WriteIgnored("Type", &Control::GetType)
+      .ReadOnly("Type", &Control::GetType)
       .Property("Align", &Control::GetAlign, &Control::SetAlign)
       .Property("Offset", &Control::GetOffset, FB::Overload<const KyC::KyPoint2d&>(&Control::SetOffset))
       .Property("Name", &Control::GetName, &Control::SetName)

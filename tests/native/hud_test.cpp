@@ -59,7 +59,7 @@ TEST_F(Hud, NewControlsAreOfTheirKind) {
       {"HudButton", 35, {"WidthFixed", "HeightFixed"}},
       {"HudSliderBar", 36, {"BarLengthFixed"}}};
   for (const auto& [kind, type, flags] : kinds) {
-    const Script control = Create(kind).Set("Type", 7);
+    const Script control = Create(kind).Set("Type", 7).Set("Type", kNull).Set("Type", "x");
     EXPECT_EQ(control["Type"], type) << kind;
     for (const char* flag : flags) EXPECT_EQ(control[flag], true) << kind << "." << flag;
     for (const char* flag : {"Visible", "FadeOut", "OffsetFixed"}) EXPECT_EQ(control[flag], true) << flag;
@@ -319,6 +319,19 @@ TEST_F(Hud, TheMouseEventsCarryTheButton) {
 
   MoveTo(344, 40);  // on the control panel, which scripts are not handed
   EXPECT_EQ(TakeEvents("onFireHudControlMouseInto"), (Events{{kNull}}));
+
+  // What lies under a button is not pointed at, nor zoomed.
+  ShowButton(kRed, 4, 0, 0, 40);
+  Show(Create("GeoMarker").Set("Position", globe.Call("ScreenToScene", Create("Point2d", {200, 160}))));
+  Paint();
+  ASSERT_NE(globe.Call("HitTest", 200, 150, false, false), kNull);
+  MoveTo(20, 250);
+  MoveTo(200, 150);
+  EXPECT_EQ(TakeEvents("onFireFeatureMouseInto"), Events{});
+  const double distance = Now("Distance");
+  Send(FB::MouseScrollEvent{200, 150, 0, -120});
+  Wait(1);
+  EXPECT_EQ(Now("Distance"), distance);
 }
 
 TEST_F(Hud, TheControlPanelCanBeHidden) {

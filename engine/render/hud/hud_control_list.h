@@ -21,6 +21,7 @@ class KyHudControlList : public KyRenderer, public KyHudContainer {
 
   void Update(double seconds);
 
+  bool Contains(const KyRenderArgs& args, const KyPoint2i& pixel) const { return ControlAt(args, pixel); }
   // Each answers whether a control took the event.
   bool OnMouseDown(KyRenderArgs& args, const KyPoint2i& pixel);
   bool OnMouseUp(KyRenderArgs& args, const KyPoint2i& pixel);
