@@ -54,3 +54,36 @@ pageTest('a polygon tracked and a line drawn with the mouse reach the page', asy
   assert.deepEqual(rounded(seen.line), rounded([ground[1], ground[0]]));
   assert.deepEqual([seen.name, ...seen.kept], ['Polyline 1', 1, true]);
 });
+
+pageTest('a line and a rectangle tracked, and a marker and an area drawn, reach the page', async (page) => {
+  await page.evaluate(() => {
+    globe.CameraState = view(10, 20, 100_000);
+    window.told = [];
+    for (const name of ['FireTrackPolylineEnd', 'FireTrackRectEnd', 'FireDrawAddFeature']) {
+      plugin.addEventListener(name, (value, bounds) =>
+        told.push([name, value.Name ?? value.PartCount, bounds ? bounds.Right > bounds.Left : null]),
+      );
+    }
+  });
+  const act = (action) => page.evaluate((action) => (globe.Action = action), action);
+  await act(6);
+  await page.mouse.click(...CORNERS[0]);
+  await page.mouse.dblclick(...CORNERS[1]);
+  await act(8);
+  await page.mouse.click(...CORNERS[0]);
+  await page.mouse.click(...CORNERS[1]);
+  await act(9);
+  await page.mouse.click(...CORNERS[2]);
+  await act(11);
+  for (const corner of CORNERS.slice(0, 2)) await page.mouse.click(...corner);
+  await page.mouse.dblclick(...CORNERS[2]);
+  await page.waitForFunction(() => told.length === 4);
+
+  assert.deepEqual(await page.evaluate(() => told), [
+    ['FireTrackPolylineEnd', 1, null],
+    ['FireTrackRectEnd', 1, true],
+    ['FireDrawAddFeature', 'Marker 1', null],
+    ['FireDrawAddFeature', 'Polygon 2', null],
+  ]);
+  assert.equal(await page.evaluate(() => globe.MemoryLayer.GetAllFeatures().Count), 2);
+});
