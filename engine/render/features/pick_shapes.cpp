@@ -109,12 +109,10 @@ void KyPickShapes::AddTriangles(const std::vector<KyVec3d>& points, const KyTria
   meshes_.push_back({feature_, first, triangles.size(), sphere.center, sphere.reach, solid});
 }
 
-void KyPickShapes::AddModel(const KyModelPtr& model, const KyVec3d& origin, const glm::dmat3& axes) {
+void KyPickShapes::AddModel(const KyModelPtr& model, const KyVec3d& origin, const glm::dmat3& axes,
+                            const KyVec3d& center, double radius) {
   if (!model || model->parts.empty()) return;
-  const KyVec3d middle = (model->least + model->greatest) / 2.0;
-  const double stretch = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
-  const double reach = glm::distance(model->least, model->greatest) / 2 * stretch;
-  models_.push_back({feature_, model, origin, axes, origin + axes * middle, reach});
+  models_.push_back({feature_, model, origin, axes, center, radius});
 }
 
 void KyPickShapes::Pick(const KyPickQuery& query, std::optional<KyPickHit>& best) const {

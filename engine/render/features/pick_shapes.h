@@ -59,8 +59,9 @@ class KyPickShapes {
   void AddLine(const std::vector<KyVec3d>& track, float halfWidth, double radius = 0);
   // A solid's are walls and roofs, which the ground hides; a sheet's are laid on it, or float.
   void AddTriangles(const std::vector<KyVec3d>& points, const KyTriangles& triangles, bool solid);
-  // `axes` take the model's metres to world space, and may scale.
-  void AddModel(const KyModelPtr& model, const KyVec3d& origin, const glm::dmat3& axes);
+  // `axes` take the model's metres to world space, and may scale. The sphere about it is the drawing's.
+  void AddModel(const KyModelPtr& model, const KyVec3d& origin, const glm::dmat3& axes, const KyVec3d& center,
+                double radius);
 
   // How many pixels the widest symbol or line reaches beyond the places that it covers.
   float GetPixelReach() const { return pixelReach_; }

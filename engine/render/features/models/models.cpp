@@ -46,7 +46,7 @@ void KyModels::Add(const KyPaint& paint, const KyModelPtr& model, const KyVec3d&
   const double radius = glm::length(stretch * half);
   if (!(glm::length(center) + radius < kMaxReach)) return;
   paint.batch.Cover(center, radius);
-  paint.batch.GetPickShapes().AddModel(model, origin, axes);
+  paint.batch.GetPickShapes().AddModel(model, origin, axes, center, radius);
 
   const Manner manner{.model = model.get(),
                       .mode = ModeOf(style),
