@@ -11,6 +11,8 @@ GLuint Create(KyGlKind kind) {
   if (kind == KyGlKind::kTexture) glGenTextures(1, &name);
   if (kind == KyGlKind::kVertexArray) glGenVertexArrays(1, &name);
   if (kind == KyGlKind::kProgram) name = glCreateProgram();
+  if (kind == KyGlKind::kFramebuffer) glGenFramebuffers(1, &name);
+  if (kind == KyGlKind::kRenderbuffer) glGenRenderbuffers(1, &name);
   return name;
 }
 
@@ -19,6 +21,8 @@ void Delete(KyGlKind kind, GLuint name) {
   if (kind == KyGlKind::kTexture) glDeleteTextures(1, &name);
   if (kind == KyGlKind::kVertexArray) glDeleteVertexArrays(1, &name);
   if (kind == KyGlKind::kProgram) glDeleteProgram(name);
+  if (kind == KyGlKind::kFramebuffer) glDeleteFramebuffers(1, &name);
+  if (kind == KyGlKind::kRenderbuffer) glDeleteRenderbuffers(1, &name);
 }
 
 }  // namespace

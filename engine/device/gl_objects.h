@@ -7,7 +7,7 @@
 
 namespace KyC {
 
-enum class KyGlKind { kBuffer, kTexture, kVertexArray, kProgram };
+enum class KyGlKind { kBuffer, kTexture, kVertexArray, kProgram, kFramebuffer, kRenderbuffer };
 
 // The objects of one GL context, from when it is first current until it is lost or its window goes.
 // Call and destroy it only while that context is current.

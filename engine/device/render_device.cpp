@@ -60,6 +60,34 @@ void KyRenderDevice::DrawSquare() {
   gl_->square.Draw();
 }
 
+void KyRenderDevice::DrawAside(std::uint64_t kind, const std::function<void()>& draw) {
+  if (!gl_ || gl_->drawnAside.contains(kind) || !window_->MakeCurrent()) return;
+  gl_->drawnAside.insert(kind);
+  if (!gl_->asideFramebuffer.IsValid()) MakeAsideTarget();
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->asideFramebuffer.GetName());
+  glViewport(0, 0, 1, 1);
+  draw();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The driver may hold commands back until the page yields, which would be too late.
+  glFlush();
+  const Platform::WindowSize size = window_->GetSize();
+  glViewport(0, 0, size.DeviceWidth(), size.DeviceHeight());
+}
+
+// A pipeline serves only targets of the formats that it was built for. The window has no alpha.
+void KyRenderDevice::MakeAsideTarget() {
+  gl_->asideFramebuffer = KyGlObject(gl_->context, KyGlKind::kFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->asideFramebuffer.GetName());
+  const std::pair<GLenum, GLenum> attachments[] = {{GL_RGBA8, GL_COLOR_ATTACHMENT0},
+                                                   {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}};
+  for (size_t i = 0; i < std::size(attachments); ++i) {
+    KyGlObject& renderbuffer = gl_->asideRenderbuffers[i] = KyGlObject(gl_->context, KyGlKind::kRenderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.GetName());
+    glRenderbufferStorage(GL_RENDERBUFFER, attachments[i].first, 1, 1);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i].second, GL_RENDERBUFFER, renderbuffer.GetName());
+  }
+}
+
 void KyRenderDevice::SetTexture(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap) {
   texture = KyTexture(std::move(image), wrap);
   Changed();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "engine/common/color.h"
 #include "engine/device/mesh.h"
@@ -43,6 +47,10 @@ class KyRenderDevice : public KyTracked {
   KyProgram& Use(const KyShaderSource& shaders, const KyDrawState& state);
   // Draws the square from (-1, -1) to (1, 1), whose corners are vertex input 0.
   void DrawSquare();
+  // Draws where nothing shows, once for each kind in the life of the GL context: into a single pixel with the
+  // window's formats. Many drivers build a pipeline only when a draw first needs it, and take long over it;
+  // so they build it while the page goes on, not in the frame that first needs it. Leaves the window bound.
+  void DrawAside(std::uint64_t kind, const std::function<void()>& draw);
 
   // The scene's shared textures. These may be set at any time.
   void SetSceneBkTexture(KyRawDataPtr image) {
@@ -70,7 +78,12 @@ class KyRenderDevice : public KyTracked {
     KyGlContext context;
     std::map<const KyShaderSource*, KyProgram> programs;
     KyMesh square;
+    KyGlObject asideFramebuffer;
+    std::array<KyGlObject, 2> asideRenderbuffers;  // colour, then depth and stencil
+    std::set<std::uint64_t> drawnAside;
   };
+
+  void MakeAsideTarget();
 
   void SetTexture(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap = KyTexture::Wrap::kNone);
 

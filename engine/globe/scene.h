@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
 
@@ -13,7 +14,7 @@ struct KyScenePick {
 
 // What any scene has: a device, a camera, layers, controls on top, and the knowledge of whether it needs
 // drawing. It owns all its parts, so every change in them ends up here.
-class Ky3DScene : public KyTracked {
+class Ky3DScene : public KyTracked, public KyFeaturePrimer {
  public:
   explicit Ky3DScene(const Platform::WindowHandle& window);
   Ky3DScene(const Ky3DScene&) = delete;
@@ -48,6 +49,7 @@ class Ky3DScene : public KyTracked {
  protected:
   virtual void DrawWorld(double seconds) = 0;
   void OnPartChanged(KyTracked& part) override;
+  void Prime(KyFeature& feature) override { PrimeDrawingOf(feature, args_); }
 
  private:
   const Platform::Window& window_;

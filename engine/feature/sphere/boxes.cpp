@@ -33,20 +33,21 @@ void Include(KyGeoBBox& box, const KyPoint3d& place) {
 bool IsPole(const KyPoint3d& place) { return std::abs(place.y) == 90; }
 
 // The great circle from one place to the next may reach further north or south than either end: two places on
-// one parallel are joined by an arc that bows toward the pole.
-void IncludeBulge(KyGeoBBox& box, const KyPoint3d& from, const KyPoint3d& to) {
-  const KyVec3d start = KyMath::UpAt(from);
-  const KyVec3d end = KyMath::UpAt(to);
-  const KyVec3d square = glm::cross(start, end);
-  if (glm::length(square) < 1e-15) return;
-  const KyVec3d normal = glm::normalize(square);
-  const KyVec3d towardNorth = KyVec3d(0, 0, 1) - normal * normal.z;
-  if (glm::length(towardNorth) < 1e-15) return;
-  const KyVec3d northmost = glm::normalize(towardNorth);
-  for (const KyVec3d& extreme : {northmost, -northmost}) {
+// one parallel are joined by an arc that bows toward the pole. `start` and `end` point up at the two places.
+// Only signs are compared, so no vector needs its unit length.
+void IncludeBulge(KyGeoBBox& box, const KyPoint3d& from, const KyVec3d& start, const KyVec3d& end) {
+  const KyVec3d normal = glm::cross(start, end);
+  const double squared = glm::dot(normal, normal);
+  if (squared < 1e-30) return;
+  const KyVec3d towardNorth = KyVec3d(0, 0, squared) - normal * normal.z;
+  if (glm::dot(towardNorth, towardNorth) < 1e-30 * squared * squared) return;
+  for (const KyVec3d& extreme : {towardNorth, -towardNorth}) {
     const bool onTheArc =
         glm::dot(glm::cross(start, extreme), normal) > 0 && glm::dot(glm::cross(extreme, end), normal) > 0;
-    if (onTheArc) Include(box, {from.x, glm::degrees(std::asin(std::clamp(extreme.z, -1.0, 1.0))), from.z});
+    if (!onTheArc) continue;
+    // Not by its sine, which loses the last digits next to a pole.
+    const double latitude = std::atan2(extreme.z, std::hypot(extreme.x, extreme.y));
+    Include(box, {from.x, glm::degrees(latitude), from.z});
   }
 }
 
@@ -68,10 +69,13 @@ KyGeoBBox Follow(const std::vector<KyPoint3d>& places) {
   KyGeoBBox followed;
   double longitude = 0;
   bool crossed = false;
+  KyVec3d lastUp{};
   for (size_t i = 0; i < places.size(); ++i) {
     const KyPoint3d& place = places[i];
     Include(given, place);
-    if (i > 0) IncludeBulge(given, places[i - 1], place);
+    const KyVec3d up = KyMath::UpAt(place);
+    if (i > 0) IncludeBulge(given, places[i - 1], lastUp, up);
+    lastUp = up;
     if (IsPole(place)) continue;
     const double step = followed.IsEmpty() ? 0 : place.x - longitude;
     const double shift = step - KyMath::WrapTo180(step);

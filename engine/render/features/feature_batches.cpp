@@ -4,6 +4,7 @@
 
 #include "engine/feature/geometry/model.h"
 #include "engine/feature/geometry/stand_in.h"
+#include "engine/render/features/feature_primer.h"
 #include "engine/render/features/paint.h"
 
 namespace KyC {
@@ -54,6 +55,12 @@ bool MayBeFlatSurface(const KyGeometry& geometry) {
 
 void KyFeatureBatches::OnFeatureChanged(KyFeature& feature) {
   changed_.insert(&feature);
+  for (KyTracked* owner = GetOwner(); owner; owner = owner->GetOwner()) {
+    if (auto* primer = dynamic_cast<KyFeaturePrimer*>(owner)) {
+      primer->Prime(feature);
+      break;
+    }
+  }
   Changed();
 }
 
