@@ -7,6 +7,7 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   device_.SetOwner(this);
   camera_.SetOwner(this);
   layers_.SetOwner(this);
+  terrains_.SetOwner(this);
   hudControls_.SetOwner(this);
   args_.GetHighlightMarkerStyle()->SetOwner(this);
   args_.GetHighlightEntityStyle()->SetOwner(this);

@@ -3,6 +3,7 @@
 #include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
+#include "engine/render/terrain/terrains.h"
 
 namespace KyC {
 
@@ -23,6 +24,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyRenderDevice* GetRenderDevice() { return &device_; }
   KyHudControlList* GetHudControlList() { return &hudControls_; }
   KyLayers* GetLayers() { return &layers_; }
+  KyTerrains* GetTerrains() { return &terrains_; }
   KyLayer* GetMemoryLayer() { return layers_.GetMemoryLayer(); }
   KyLayer* GetDestLayerFeatureAdd() const { return layers_.GetDestLayerFeatureAdd(); }
   void SetDestLayerFeatureAdd(KyLayer* layer) { layers_.SetDestLayerFeatureAdd(layer); }
@@ -57,6 +59,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KySphereCamera camera_;
   KyRenderArgs args_{device_, camera_};
   KyLayers layers_;
+  KyTerrains terrains_;
   KyHudControlList hudControls_;
   KyMemoryLayer sketch_;
 
