@@ -16,7 +16,7 @@ struct Closer {
 };
 using File = std::unique_ptr<std::FILE, Closer>;
 
-bool ReadLocal(const KyString& path, std::string& bytes) {
+bool ReadHere(const KyString& path, std::string& bytes) {
   std::error_code error;
   // This also turns away folders, and devices that never end.
   const std::uintmax_t size = fs::file_size(path.Bytes(), error);
@@ -33,6 +33,12 @@ bool WriteInPlace(const KyString& path, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::optional<std::string> KyFile::ReadLocal(const KyString& path) {
+  std::string bytes;
+  if (ReadHere(path, bytes)) return bytes;
+  return std::nullopt;
+}
 
 KyString KyFile::GetModulePath(const KyString& /*library*/) { return Platform::GetModuleFolder(); }
 
@@ -53,9 +59,15 @@ std::uint64_t KyFile::GetVersion(const KyString& path) {
 
 std::optional<std::string> KyFile::Read(const KyString& path) {
   std::string bytes;
-  if (ReadLocal(path, bytes) || Platform::FetchMissingFile(path.Bytes(), bytes)) return bytes;
+  if (ReadHere(path, bytes) || Platform::FetchMissingFile(path.Bytes(), bytes)) return bytes;
   Platform::Report("cannot read " + path.Bytes());
   return std::nullopt;
+}
+
+bool KyFile::Delete(const KyString& path) {
+  std::error_code error;
+  fs::remove(path.Bytes(), error);
+  return !error;
 }
 
 bool KyFile::Write(const KyString& path, std::string_view bytes) {

@@ -21,8 +21,13 @@ class KyFile {
   static std::uint64_t GetVersion(const KyString& path);
 
   static std::optional<std::string> Read(const KyString& path);
+  // Only a file on this machine, and without a word of a failure.
+  static std::optional<std::string> ReadLocal(const KyString& path);
   // Makes missing folders. An existing file is replaced only once the new one is complete.
   static bool Write(const KyString& path, std::string_view bytes);
+
+  // True also when there was no such file.
+  static bool Delete(const KyString& path);
 
   static inline KyString m_strAppDataPath;
   static inline KyString m_strAppTempPath;

@@ -12,6 +12,9 @@
 #define STBI_NO_LINEAR
 #include <stb/stb_image.h>
 
+#define STB_IMAGE_RESIZE_IMPLEMENTATION
+#include <stb/stb_image_resize.h>
+
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
 

@@ -85,6 +85,26 @@ KyProgram& KyProgram::Set(const char* name, const KyVectorTable& table, int unit
   return *this;
 }
 
+KyProgram& KyProgram::SetInt(const char* name, int value) {
+  glUniform1i(Locate(name), value);
+  return *this;
+}
+
+KyProgram& KyProgram::Set(const char* name, std::span<const float> values) {
+  glUniform1fv(Locate(name), static_cast<GLsizei>(values.size()), values.data());
+  return *this;
+}
+
+KyProgram& KyProgram::Set(const char* name, std::span<const glm::vec2> values) {
+  glUniform2fv(Locate(name), static_cast<GLsizei>(values.size()), &values.data()->x);
+  return *this;
+}
+
+KyProgram& KyProgram::Set(const char* name, std::span<const glm::vec4> values) {
+  glUniform4fv(Locate(name), static_cast<GLsizei>(values.size()), &values.data()->x);
+  return *this;
+}
+
 int KyProgram::Locate(const char* name) {
   const auto [entry, isNew] = uniforms_.try_emplace(name);
   if (isNew) entry->second = glGetUniformLocation(program_.GetName(), name);

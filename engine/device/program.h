@@ -6,6 +6,7 @@
 #include <glm/vec4.hpp>
 
 #include <map>
+#include <span>
 #include <string_view>
 
 #include "engine/device/gl_objects.h"
@@ -37,6 +38,11 @@ class KyProgram {
   KyProgram& Set(const char* name, const glm::mat4& value);
   KyProgram& Set(const char* name, KyTexture& texture, int unit = 0);
   KyProgram& Set(const char* name, const KyVectorTable& table, int unit);
+  KyProgram& SetInt(const char* name, int value);
+  // A whole uniform array.
+  KyProgram& Set(const char* name, std::span<const float> values);
+  KyProgram& Set(const char* name, std::span<const glm::vec2> values);
+  KyProgram& Set(const char* name, std::span<const glm::vec4> values);
 
  private:
   int Locate(const char* name);

@@ -13,6 +13,15 @@ KyVec3d LightFor(const KyView& view) {
   return glm::normalize(up - 0.7 * view.right - 0.4 * glm::cross(up, view.right));
 }
 
+std::vector<KyImageTileLayer*> ImageLayersAmong(const std::vector<KyLayer*>& layers) {
+  std::vector<KyImageTileLayer*> images;
+  for (KyLayer* layer : layers) {
+    if (layer->GetType() == KyLayer::Type::kImageTiles)
+      images.push_back(static_cast<KyImageTileLayer*>(layer));
+  }
+  return images;
+}
+
 }  // namespace
 
 KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene(window) {
@@ -37,6 +46,7 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
 
   const bool underGround = view.EyeHeight() < 0;
   GetRenderDevice()->Clear(underGround ? kSoil : kSpace);
+  surface_.SetImageLayers(ImageLayersAmong(layers));
   surface_.Render(args);
   drawLayers({KyPass::kGroundFills, KyPass::kGroundLines});
   drawLayers({KyPass::kOpaque});

@@ -1,5 +1,7 @@
 #include "engine/globe/scene.h"
 
+#include "platform/network.h"
+
 namespace KyC {
 
 Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
@@ -25,6 +27,7 @@ void Ky3DScene::OnPartChanged(KyTracked& part) {
 }
 
 void Ky3DScene::Update() {
+  Platform::DeliverFetches();
   camera_.Update();
   const double now = window_.Now();
   const double seconds = now - std::exchange(updatedAt_, now);

@@ -13,7 +13,7 @@ namespace KyC {
 // What all kinds of layer share: an identity, and the settings that say whether and how it shows.
 class KyLayer : public KyTracked {
  public:
-  enum class Type { kMemory = 1, kFeatures = 2 };
+  enum class Type { kMemory = 1, kFeatures = 2, kImageTiles = 3, kPointTiles = 4 };
 
   // The layer that the feature is in, if any.
   static KyLayer* Of(const KyFeature& feature);

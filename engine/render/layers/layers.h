@@ -2,6 +2,7 @@
 
 #include "engine/common/callback.h"
 #include "engine/render/layers/feature_layer.h"
+#include "engine/render/layers/layer_file.h"
 
 namespace KyC {
 
@@ -19,7 +20,8 @@ class KyLayers : public KyTracked {
     destination_ = layer && layer->GetOwner() == this ? layer : nullptr;
   }
 
-  KyLayer* AddLayer(const KyString& path) { return Adopt(KyFeatureLayer::Open(path)); }
+  // A GeoJSON file, or the definition of a tile layer.
+  KyLayer* AddLayer(const KyString& path) { return Adopt(OpenLayer(path)); }
   // Adds a copy of another scene's layer. One of this scene's is refused.
   KyLayer* AddLayer(const KyLayer& layer);
 

@@ -1,5 +1,6 @@
 #include "air.glsl"
 #include "depth.glsl"
+#include "imagery.glsl"
 
 uniform sampler2D picture;
 uniform sampler2D grain;
@@ -7,6 +8,7 @@ uniform vec2 grainWeights;  // of the coarse and the fine grain
 
 in vec4 fromEye;
 in vec4 uvs;
+in vec3 tileUv;
 out vec4 fragment;
 
 const float kEarthRadius = 6378137.0;
@@ -37,6 +39,7 @@ vec3 veiled(vec3 color) {
 void main() {
   vec3 color = pictured();
   if (grainWeights != vec2(0.0)) color = grained(color);
+  color = withImagery(color, tileUv);
   fragment = vec4(veiled(color), 1.0);
   gl_FragDepth = depthAt(fromEye.w);
 }

@@ -4,14 +4,16 @@ uniform vec3 tile;         // column, row, and height as a share of the picture'
 uniform vec3 grainWindow;  // where the tile starts in the grain, and how often the grain repeats across it
 
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
+layout(location = 1) in vec3 uv;  // across and down the tile, and down it in the Mercator projection
 
 out vec4 fromEye;  // and the distance ahead
 out vec4 uvs;      // in the picture and in the grain
+out vec3 tileUv;
 
 void main() {
   vec3 relative = center + position;
   gl_Position = eyeToClip * vec4(relative, 1.0);
   fromEye = vec4(relative, gl_Position.w);
-  uvs = vec4((tile.xy + uv) * tile.z * vec2(0.5, 1.0), grainWindow.xy + uv * grainWindow.z);
+  uvs = vec4((tile.xy + uv.xy) * tile.z * vec2(0.5, 1.0), grainWindow.xy + uv.xy * grainWindow.z);
+  tileUv = uv;
 }

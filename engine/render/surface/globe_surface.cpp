@@ -9,6 +9,8 @@ namespace KyC {
 namespace {
 
 constexpr size_t kMaxCachedMeshes = 512;
+// Across a ground tile on the screen, beyond which pictures of 256 pixels would blur.
+constexpr double kMaxImageTilePixels = 400;
 
 }  // namespace
 
@@ -21,14 +23,20 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
       .Set("haze", args.GetFrame().haze)
       .Set("picture", device.GetSceneBkTexture());
   grain_.SetForFrame(program, view.EyeHeight());
+  imagery_.Begin(std::exchange(imageLayers_, {}), program, device.GetContext());
 
   ++frame_;
-  for (const KyTileKey& tile : SelectTiles(view)) {
-    program.Set("center", glm::vec3(TileCenter(tile) - view.eye))
+  const double maxPixels = imagery_.HasLayers() ? kMaxImageTilePixels : 0;
+  for (const KyTileKey& tile : SelectTiles(view, maxPixels)) {
+    const KyVec3d center = TileCenter(tile);
+    program.Set("center", glm::vec3(center - view.eye))
         .Set("tile", glm::vec3(tile.column, tile.row, tile.Degrees() / 180));
     grain_.SetForTile(program, tile);
+    imagery_.SetForTile(program, tile, 1 / std::max(glm::distance(center, view.eye), 1.0),
+                        device.GetContext());
     MeshOf(tile, device.GetContext()).Draw();
   }
+  imagery_.End(args.GetFrame().seconds);
   TrimCache();
 }
 

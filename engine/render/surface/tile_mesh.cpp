@@ -2,6 +2,10 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
+
+#include "engine/render/tiles/tile_grid.h"
+
 namespace KyC {
 namespace {
 
@@ -10,8 +14,8 @@ constexpr int kVerticesPerSide = kCells + 3;  // with the foot of the skirt at e
 
 struct Vertex {
   glm::vec3 position;
-  glm::vec2 uv;
-  static constexpr KyAttribute kAttributes[] = {{3}, {2}};
+  glm::vec3 uv;  // and how far down the tile the place lies in the Mercator projection
+  static constexpr KyAttribute kAttributes[] = {{3}, {3}};
 };
 
 std::vector<std::uint32_t> GridIndices() {
@@ -38,6 +42,8 @@ double TileMeshError(const KyTileKey& tile) {
 KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
   const KyVec3d center = TileCenter(tile);
   const double skirtDepth = 16 * TileMeshError(tile);  // the sag of a neighbour two levels coarser
+  const double mercatorTop = MercatorDown(tile.PlaceAt(0, 0).y);
+  const double mercatorHeight = std::max(MercatorDown(tile.PlaceAt(0, 1).y) - mercatorTop, 1e-300);
   std::vector<Vertex> vertices;
   for (int row = -1; row <= kCells + 1; ++row) {
     for (int column = -1; column <= kCells + 1; ++column) {
@@ -45,7 +51,8 @@ KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
       const KyVec2d uv = KyVec2d(node) / double{kCells};
       KyPoint3d place = tile.PlaceAt(uv.x, uv.y);
       if (node != glm::ivec2(column, row)) place.z -= skirtDepth;
-      vertices.push_back({KyMath::ToWorld(place) - center, uv});
+      const double mercatorShare = (MercatorDown(place.y) - mercatorTop) / mercatorHeight;
+      vertices.push_back({KyMath::ToWorld(place) - center, glm::vec3(uv, mercatorShare)});
     }
   }
   static const std::vector<std::uint32_t> indices = GridIndices();

@@ -12,8 +12,9 @@ constexpr int kMaxLevel = 22;
 
 class Selector {
  public:
-  explicit Selector(const KyView& view)
+  Selector(const KyView& view, double maxPixels)
       : view_(view),
+        maxPixels_(maxPixels),
         height_(std::max(std::abs(view.EyeHeight()), 0.1)),
         horizon_(std::acos(kEarthRadius / (kEarthRadius + height_))) {}
 
@@ -24,9 +25,9 @@ class Selector {
     if (!view_.Sees(center, radius) || IsBeyondHorizon(center, radius)) return;
 
     const double distance = std::max(glm::distance(view_.eye, center) - radius, height_);
-    if (tile.level == kMaxLevel || TileMeshError(tile) * view_.focalLength / distance <= kMaxPixelError) {
-      return selected.push_back(tile);
-    }
+    const bool smooth = TileMeshError(tile) * view_.focalLength / distance <= kMaxPixelError;
+    const bool sharp = maxPixels_ <= 0 || 2 * radius * view_.focalLength / distance <= maxPixels_;
+    if (tile.level == kMaxLevel || (smooth && sharp)) return selected.push_back(tile);
     for (const KyTileKey& child : tile.Children()) Visit(child, selected);
   }
 
@@ -37,14 +38,15 @@ class Selector {
   }
 
   const KyView& view_;
+  double maxPixels_;
   double height_;
   double horizon_;  // the angle at the earth's centre from the eye to its horizon
 };
 
 }  // namespace
 
-std::vector<KyTileKey> SelectTiles(const KyView& view) {
-  const Selector selector(view);
+std::vector<KyTileKey> SelectTiles(const KyView& view, double maxPixels) {
+  const Selector selector(view, maxPixels);
   std::vector<KyTileKey> selected;
   for (const int column : {0, 1}) selector.Visit({0, column, 0}, selected);
   return selected;

@@ -4,6 +4,7 @@ import startRuntime from 'emscripten-runtime';
 import { canvasImports, reuseGlNames } from '../../../platform/web/page/canvas_window.js';
 import { mountFileSystem } from '../../../platform/web/page/files.js';
 import { setModule } from '../../../platform/web/page/module.js';
+import { networkImports } from '../../../platform/web/page/network.js';
 import { systemImports } from '../../../platform/web/page/system.js';
 import { scriptImports } from './script_objects.js';
 
@@ -34,6 +35,7 @@ function instantiate(code) {
       const imports = {
         ...runtimeImports,
         canvas: canvasImports,
+        network: networkImports,
         script: scriptImports,
         system: systemImports,
       };

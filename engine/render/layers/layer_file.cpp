@@ -1,0 +1,39 @@
+#include "engine/render/layers/layer_file.h"
+
+#include "engine/common/file.h"
+#include "engine/render/layers/feature_layer.h"
+#include "engine/render/layers/image_tile_layer.h"
+#include "platform/system.h"
+
+namespace KyC {
+namespace {
+
+bool LooksLikeMarkup(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  return first != std::string::npos && text[first] == '<';
+}
+
+std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& text) {
+  const std::optional<KyTileDefinition> definition = KyTileDefinition::Parse(text);
+  if (!definition) return nullptr;
+  if (definition->HoldsTerrain()) {
+    Platform::Report(path.Bytes() + " defines a terrain, which the terrains open, not the layers");
+    return nullptr;
+  }
+  if (path.Bytes().ends_with(".vtc")) {
+    Platform::Report(path.Bytes() + " defines point tiles, which are not drawn yet");
+    return nullptr;
+  }
+  const KyString name = definition->name.empty() ? path : KyString(definition->name);
+  return std::make_unique<KyImageTileLayer>(name, *definition);
+}
+
+}  // namespace
+
+std::unique_ptr<KyLayer> OpenLayer(const KyString& path) {
+  const std::optional<std::string> text = KyFile::Read(path);
+  if (text && LooksLikeMarkup(*text)) return OpenTileLayer(path, *text);
+  return KyFeatureLayer::Open(path);
+}
+
+}  // namespace KyC

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/layers/layer.h"
+
+namespace KyC {
+
+// The layer that a file holds: GeoJSON features, or the definition of a tile layer. Null, with the reason
+// reported, for anything else.
+std::unique_ptr<KyLayer> OpenLayer(const KyString& path);
+
+}  // namespace KyC

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/surface/tile_key.h"
+#include "engine/render/tiles/tile_definition.h"
+
+namespace KyC {
+
+// Where a tile of a grid lies, in degrees.
+struct KyTileBounds {
+  double west;
+  double east;
+  double south;
+  double north;
+};
+
+KyTileBounds BoundsOf(KyTileGrid grid, const KyTileKey& key);
+
+// How far down a tile of the grid a latitude lies: 0 on its northern edge, 1 on its southern. In the Mercator
+// grid the projection's own distance, which is what its pictures are drawn in.
+double DownwardShare(KyTileGrid grid, const KyTileKey& key, double latitude);
+
+// The tile of the grid at that level that holds the place.
+KyTileKey TileAt(KyTileGrid grid, int level, double longitude, double latitude);
+
+// How far down the whole Mercator grid a latitude lies: 0 at the projection's northern limit, 1 at its
+// southern.
+double MercatorDown(double latitude);
+
+// The projection's limit, beyond which the Mercator grid has no tiles.
+inline constexpr double kMercatorLatitudeLimit = 85.0511287798066;
+
+}  // namespace KyC

@@ -1,0 +1,154 @@
+// Image-tile layers: their definition files, and their pictures on the ground in both grids.
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/common/file.h"
+#include "engine/render/tiles/tile_definition.h"
+#include "engine/render/tiles/tile_grid.h"
+#include "tests/native/camera_fixture.h"
+#include "tests/support/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using KyC::KyTileGrid;
+
+// Neighbours differ by far more than the haze and the grain can change.
+Rgb ColorOf(const KyC::KyTileKey& key) {
+  return {key.column % 2 ? 230 : 30, key.row % 2 ? 230 : 30, 40 + 20 * key.level};
+}
+
+class TileLayers : public CameraFixture {
+ protected:
+  TileLayers() : folder_(fs::temp_directory_path() / ("orvane-tiles-" + std::to_string(::getpid()))) {
+    globe.Set("ControlPanelVisible", false);
+  }
+  ~TileLayers() override { fs::remove_all(folder_); }
+
+  // Tiles of one level in a folder, as z/x/y.png, over the part of the earth given.
+  std::string WriteTiles(KyTileGrid grid, int level, double west, double east, double south, double north) {
+    const KyC::KyTileKey first = KyC::TileAt(grid, level, west, north);
+    const KyC::KyTileKey last = KyC::TileAt(grid, level, east, south);
+    for (int x = first.column; x <= last.column; ++x) {
+      for (int y = first.row; y <= last.row; ++y) {
+        const fs::path file =
+            folder_ / std::to_string(level) / std::to_string(x) / (std::to_string(y) + ".png");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << SolidPng(ColorOf({level, x, y}), 64);
+      }
+    }
+    return folder_.string();
+  }
+
+  Script AddTiles(KyTileGrid grid, int level, const std::string& netPath, const std::string& name = "tiles") {
+    return globe["Layers"].Call("AddTileLayer", static_cast<int>(grid), 256, level, level, -180.0, 180.0,
+                                -90.0, 90.0, "png", netPath, name, "image");
+  }
+
+  // What the ground shows at the place, once the tiles have had a few frames to arrive.
+  Rgb Ground(double longitude, double latitude) {
+    for (int i = 0; i < 6; ++i) Paint();
+    return ColorAt(Paint(), longitude, latitude);
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(TileLayers, ThePictureOfTheTileUnderAPlaceShowsThereInBothGrids) {
+  for (const KyTileGrid grid : {KyTileGrid::kWebMercator, KyTileGrid::kGeographic}) {
+    const int level = 6;
+    // Either side of a row's edge, which lies at different latitudes in the two grids.
+    const double edge = KyC::BoundsOf(grid, KyC::TileAt(grid, level, 10, 48)).south;
+    const Script layer = AddTiles(grid, level, WriteTiles(grid, level, 8, 12, edge - 2, edge + 2));
+    ASSERT_NE(layer, kNull);
+    EXPECT_EQ(layer["Type"].Number(), 3);
+    Look(10, edge, 200'000);
+    for (const double latitude : {edge + 0.1, edge - 0.1}) {
+      for (const double longitude : {9.0, 10.0, 11.0}) {
+        const Rgb expected = ColorOf(KyC::TileAt(grid, level, longitude, latitude));
+        EXPECT_LT(Ground(longitude, latitude).DistanceTo(expected), 40)
+            << "grid " << static_cast<int>(grid) << " at " << longitude << ", " << latitude;
+      }
+    }
+    globe["Layers"].Call("RemoveAll");
+  }
+}
+
+TEST_F(TileLayers, AnUpperLayerCoversALowerOneByItsOpacity) {
+  const std::string tiles = WriteTiles(KyTileGrid::kGeographic, 6, 8, 12, 46, 50);
+  AddTiles(KyTileGrid::kGeographic, 6, tiles);
+  Look(10, 48, 200'000);
+  const Rgb below = Ground(10.1, 48.1);
+  const Script upper =
+      AddTiles(KyTileGrid::kWebMercator, 7, WriteTiles(KyTileGrid::kWebMercator, 7, 8, 12, 46, 50));
+  const Rgb above = ColorOf(KyC::TileAt(KyTileGrid::kWebMercator, 7, 10.1, 48.1));
+  EXPECT_LT(Ground(10.1, 48.1).DistanceTo(above), 40);
+  upper.Set("Opaque", 50);
+  const Rgb half = Ground(10.1, 48.1);
+  EXPECT_NEAR(half.red, (below.red + above.red) / 2, 30);
+  EXPECT_NEAR(half.green, (below.green + above.green) / 2, 30);
+}
+
+TEST_F(TileLayers, TheDefinitionFileIsOneSafeNameInsideItsFolderAndGoneAfterwards) {
+  const fs::path layers = fs::path(KyC::KyFile::m_strAppTempPath.Bytes()) / "Layers";
+  const std::string tiles = WriteTiles(KyTileGrid::kGeographic, 2, -180, 180, -80, 80);
+  for (const std::string name : {"tiles.dat", "../../outside.lrc", "..", "a/b\\c", ""}) {
+    const Script layer = AddTiles(KyTileGrid::kGeographic, 2, tiles, name);
+    EXPECT_NE(layer, kNull) << name;
+    EXPECT_TRUE(fs::is_empty(layers)) << name;
+  }
+  EXPECT_FALSE(fs::exists(layers.parent_path().parent_path() / "outside.lrc"));
+  EXPECT_EQ(globe["Layers"]["Count"].Number(), 5);
+}
+
+TEST_F(TileLayers, NoLayerComesOfADefinitionThatCannotBeWrittenOrRead) {
+  fs::remove_all(KyC::KyFile::m_strAppTempPath.Bytes());
+  std::ofstream(fs::path(KyC::KyFile::m_strAppTempPath.Bytes()).parent_path())
+      << "";  // a file where the folder was
+  const Script refused = AddTiles(KyTileGrid::kGeographic, 2, "tiles");
+  fs::remove(fs::path(KyC::KyFile::m_strAppTempPath.Bytes()).parent_path());
+  EXPECT_EQ(refused, kNull);
+  EXPECT_EQ(AddTiles(static_cast<KyTileGrid>(7), 2, "tiles"), kNull);  // no such grid
+  EXPECT_EQ(globe["Layers"]["Count"].Number(), 0);
+}
+
+TEST(TileDefinition, WritesItsNumbersAsTheFileHasAlwaysHadThemAndEscapesItsTexts) {
+  KyC::KyTileDefinition definition;
+  definition.name = "Fields & <roads>";
+  definition.netPath = "https://tiles.example/{z}/{x}/{y}.png?key=a&b";
+  std::tie(definition.west, definition.east, definition.south, definition.north) =
+      std::tuple(116.5, 117, 39.5, 40);
+  std::tie(definition.levelBegin, definition.levelEnd) = std::pair(0, 18);
+  const std::string text = definition.Write();
+  for (const char* part : {"<West>116.500000</West>", "<East>117.000000</East>", "<South>39.500000</South>",
+                           "<North>40.000000</North>", "<LevelBegin>0</LevelBegin>",
+                           "<LevelEnd>18</LevelEnd>", "<BagSubRows>4</BagSubRows>", "<Version>0</Version>",
+                           "<LocalPath></LocalPath>", "Fields &amp; &lt;roads&gt;"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+  const std::optional<KyC::KyTileDefinition> read = KyC::KyTileDefinition::Parse(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->name, definition.name);
+  EXPECT_EQ(read->netPath, definition.netPath);
+  EXPECT_EQ(read->east, 117);
+}
+
+TEST(TileDefinition, TakesItsFileNameByTheExtensionRulesAndMakesItSafe) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"imagery", "imagery.VTPT", "", "imagery.vtc"},
+      {"imagery", "vtpt", "", "imagery.vtc"},
+      {"imagery", "vtp", "", "imagery.lrc"},
+      {"tiles.dat", "png", "", "tiles.dat"},
+      {"", "png", "https://a.example/{z}/{x}/{y}.png", "https___a.example__z___x___y_.png.lrc"},
+      {"../../up.lrc", "png", "", "up.lrc"},
+      {"..", "png", "", "layer.lrc"},
+      {"", "png", "", "layer.lrc"},
+  };
+  for (const auto& [name, fileExt, netPath, expected] : cases) {
+    EXPECT_EQ(KyC::TileDefinitionFileName(name, fileExt, netPath).Bytes(), expected)
+        << name << " " << fileExt;
+  }
+}
+
+}  // namespace
