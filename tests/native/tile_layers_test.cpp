@@ -8,6 +8,7 @@
 #include "engine/render/tiles/tile_grid.h"
 #include "tests/native/camera_fixture.h"
 #include "tests/support/png.h"
+#include "tests/support/tile_server.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using KyC::KyTileGrid;
 
 // Neighbours differ by far more than the haze and the grain can change.
 Rgb ColorOf(const KyC::KyTileKey& key) {
-  return {key.column % 2 ? 230 : 30, key.row % 2 ? 230 : 30, 40 + 20 * key.level};
+  return {key.column % 2 ? 230 : 30, key.row % 2 ? 230 : 30, key.level % 2 ? 220 : 40};
 }
 
 class TileLayers : public CameraFixture {
@@ -111,6 +112,85 @@ TEST_F(TileLayers, NoLayerComesOfADefinitionThatCannotBeWrittenOrRead) {
   EXPECT_EQ(refused, kNull);
   EXPECT_EQ(AddTiles(static_cast<KyTileGrid>(7), 2, "tiles"), kNull);  // no such grid
   EXPECT_EQ(globe["Layers"]["Count"].Number(), 0);
+}
+
+class TilesOverHttp : public TileLayers {
+ protected:
+  static constexpr double kLongitude = 10.1;
+  static constexpr double kLatitude = 48.1;
+  const KyTileGrid grid_ = KyTileGrid::kWebMercator;
+
+  std::string PathOf(const KyC::KyTileKey& key) {
+    return "/" + std::to_string(key.level) + "/" + std::to_string(key.column) + "/" +
+           std::to_string(key.row) + ".png";
+  }
+  // Every tile of the level within a few degrees of the place.
+  void ServeLevel(int level, const TileServer::Answer& fault = {}) {
+    const KyC::KyTileKey first = KyC::TileAt(grid_, level, kLongitude - 3, kLatitude + 3);
+    const KyC::KyTileKey last = KyC::TileAt(grid_, level, kLongitude + 3, kLatitude - 3);
+    for (int x = first.column; x <= last.column; ++x) {
+      for (int y = first.row; y <= last.row; ++y) {
+        TileServer::Answer answer = fault;
+        if (answer.body.empty() && answer.status == 200) answer.body = SolidPng(ColorOf({level, x, y}), 64);
+        server_.Serve(PathOf({level, x, y}), answer);
+      }
+    }
+  }
+  Script AddServedTiles(int levelBegin, int levelEnd) {
+    return globe["Layers"].Call("AddTileLayer", static_cast<int>(grid_), 256, levelBegin, levelEnd, -180.0,
+                                180.0, -85.0, 85.0, "png", server_.Url() + "/{z}/{x}/{y}.png", "served",
+                                "image");
+  }
+  // What the ground shows at the place once it shows `expected`, or after a few seconds.
+  Rgb GroundOnceItShows(const Rgb& expected, double seconds = 5) {
+    Rgb seen{};
+    for (int i = 0; i < seconds * 50; ++i) {
+      Tick();
+      seen = ColorAt(Paint(), kLongitude, kLatitude);
+      if (seen.DistanceTo(expected) < 40) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return seen;
+  }
+  KyC::KyTileKey TileAtPlace(int level) { return KyC::TileAt(grid_, level, kLongitude, kLatitude); }
+
+  TileServer server_;
+};
+
+TEST_F(TilesOverHttp, AServedTileShowsUnderItsPlaceWithoutTheFramesWaitingForIt) {
+  ServeLevel(6, {.delaySeconds = 0.5});
+  AddServedTiles(6, 6);
+  Look(kLongitude, kLatitude, 200'000);
+  const Rgb expected = ColorOf(TileAtPlace(6));
+  EXPECT_GT(ColorAt(Paint(), kLongitude, kLatitude).DistanceTo(expected), 40);  // not yet
+  EXPECT_LT(GroundOnceItShows(expected).DistanceTo(expected), 40);
+  EXPECT_EQ(server_.CountOf(PathOf(TileAtPlace(6))), 1);
+}
+
+TEST_F(TilesOverHttp, ATileThatCannotBeHadLeavesItsParentAndIsNotAskedForAgainAtOnce) {
+  const std::pair<const char*, TileServer::Answer> faults[] = {
+      {"missing", {.status = 404}},
+      {"cut", {.body = SolidPng({0, 0, 0}, 256), .cut = true}},
+      {"damaged", {.body = "not a picture at all"}},
+      {"oversized", {.body = std::string(17 << 20, 'x')}},
+  };
+  for (const auto& [fault, answer] : faults) {
+    const int askedBefore = server_.CountOf(PathOf(TileAtPlace(6)));
+    ServeLevel(5);
+    ServeLevel(6, answer);
+    AddServedTiles(5, 6);
+    Look(kLongitude, kLatitude, 200'000);
+    const Rgb parent = ColorOf(TileAtPlace(5));
+    EXPECT_LT(GroundOnceItShows(parent).DistanceTo(parent), 40) << fault;
+    for (int i = 0; i < 30; ++i) {
+      Tick();
+      Paint();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(ColorAt(Paint(), kLongitude, kLatitude).DistanceTo(parent), 40) << fault;
+    EXPECT_EQ(server_.CountOf(PathOf(TileAtPlace(6))) - askedBefore, 1) << fault;
+    globe["Layers"].Call("RemoveAll");
+  }
 }
 
 TEST(TileDefinition, WritesItsNumbersAsTheFileHasAlwaysHadThemAndEscapesItsTexts) {

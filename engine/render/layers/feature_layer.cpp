@@ -6,10 +6,9 @@
 
 namespace KyC {
 
-std::unique_ptr<KyFeatureLayer> KyFeatureLayer::Open(const KyString& path) {
-  const std::optional<std::string> text = KyFile::Read(path);
+std::unique_ptr<KyFeatureLayer> KyFeatureLayer::Read(const KyString& path, const std::string& text) {
   auto layer = std::make_unique<KyFeatureLayer>(path);
-  if (!text || !ReadGeoJson(*text, path, layer->features_)) return nullptr;
+  if (!ReadGeoJson(text, path, layer->features_)) return nullptr;
   return layer;
 }
 

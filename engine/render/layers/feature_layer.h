@@ -8,8 +8,8 @@ namespace KyC {
 // A layer of features that belongs to a GeoJSON file, whose path is its name.
 class KyFeatureLayer : public KyLayer {
  public:
-  // Null, with a reason, for a file that cannot be read whole.
-  static std::unique_ptr<KyFeatureLayer> Open(const KyString& path);
+  // From what the GeoJSON file at the path holds. Null, with a reason, for a text that cannot be read whole.
+  static std::unique_ptr<KyFeatureLayer> Read(const KyString& path, const std::string& text);
 
   explicit KyFeatureLayer(const KyString& path);
 

@@ -32,8 +32,8 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
 
 std::unique_ptr<KyLayer> OpenLayer(const KyString& path) {
   const std::optional<std::string> text = KyFile::Read(path);
-  if (text && LooksLikeMarkup(*text)) return OpenTileLayer(path, *text);
-  return KyFeatureLayer::Open(path);
+  if (!text) return nullptr;
+  return LooksLikeMarkup(*text) ? OpenTileLayer(path, *text) : KyFeatureLayer::Read(path, *text);
 }
 
 }  // namespace KyC

@@ -13,6 +13,7 @@ constexpr size_t kMaxTiles = 600;
 constexpr int kMaxUploadsPerFrame = 8;  // each one is a decode and a copy to the GPU
 constexpr double kFirstRetrySeconds = 2;
 constexpr double kLastRetrySeconds = 300;
+constexpr double kAncestorNeed = 1.5;
 
 KyTileKey Parent(const KyTileKey& key) { return {key.level - 1, key.column / 2, key.row / 2}; }
 
@@ -29,17 +30,16 @@ KyImageTiles::KyImageTiles(const KyTileDefinition& definition, std::function<voi
 std::optional<KyImageTiles::Cover> KyImageTiles::Want(const KyTileKey& key, double need, KyTileAtlas& atlas,
                                                       KyGlContext& context) {
   if (key.level < definition_.levelBegin || !Covers(key)) return std::nullopt;
-  const KyTileKey own = AncestorAt(key, definition_.levelEnd);
-  Tile& wanted = tiles_[own];
-  wanted.wantedIn = frame_;
-  wanted.need = std::max(wanted.need, need);
-  for (KyTileKey at = own; at.level >= definition_.levelBegin; at = Parent(at)) {
-    const auto found = tiles_.find(at);
-    if (found == tiles_.end()) continue;
-    found->second.wantedIn = frame_;
-    if (const std::optional<KyTileAtlas::Slot> slot = SlotOf(found->second, atlas, context)) {
-      return Cover{at, *slot};
-    }
+  // Until a picture shows, its ancestors are wanted too, and more: each covers more of the view.
+  double needHere = need;
+  for (KyTileKey at = AncestorAt(key, definition_.levelEnd); at.level >= definition_.levelBegin;
+       at = Parent(at)) {
+    Tile& tile = tiles_[at];
+    tile.wantedIn = frame_;
+    tile.need = std::max(tile.need, needHere);
+    if (const std::optional<KyTileAtlas::Slot> slot = SlotOf(tile, atlas, context)) return Cover{at, *slot};
+    needHere *= kAncestorNeed;
+    if (at.level == 0) break;
   }
   return std::nullopt;
 }
