@@ -9,6 +9,11 @@ const create = (tag, properties) => Object.assign(document.createElement(tag), p
 const page = {
   button: (label, onclick) => element('buttons').append(create('button', { textContent: label, onclick })),
   say: (text) => (element('status').textContent = text),
+  // A box to type in; `onchange` gets the text once the person is done.
+  field: (placeholder, onchange) =>
+    element('buttons').append(
+      create('input', { placeholder, onchange: (event) => onchange(event.target.value.trim()) }),
+    ),
   pin: (text) => element('overlay').appendChild(create('div', { className: 'pin', textContent: text })),
 };
 

@@ -17,6 +17,12 @@ export const SCENES = [
     about: 'Line types, a great circle with arrows, a polygon with a hole, and a buffer of 250 km.',
   },
   {
+    id: 'tiles',
+    title: 'Tiles',
+    about:
+      'A layer of map tiles from a folder. Type the address of any tile server, with {z}, {x} and {y} in it, to lay its tiles over them.',
+  },
+  {
     id: 'countries',
     title: 'Countries',
     about: 'One GeoJSON file as a layer. It carries its own colours and names.',

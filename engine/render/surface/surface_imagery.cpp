@@ -43,6 +43,16 @@ std::array<KyTileKey, 2> PicturesOver(KyTileGrid grid, const KyTileKey& tile, co
   }
 }
 
+// Below this level, a tile's vertices are too far apart for the bend of the projection between them.
+constexpr int kFirstFineLevel = 9;
+
+glm::vec4 CoarseMercator(const KyTileKey& tile, const KyTileBounds& ground) {
+  if (tile.level >= kFirstFineLevel) return glm::vec4(0);
+  const double top = MercatorDownBeyondLimit(ground.north);
+  return {glm::radians(ground.north), glm::radians(ground.south), top,
+          MercatorDownBeyondLimit(ground.south) - top};
+}
+
 }  // namespace
 
 void KySurfaceImagery::Begin(std::vector<KyImageTileLayer*> layers, KyProgram& program,
@@ -83,7 +93,8 @@ void KySurfaceImagery::SetForTile(KyProgram& program, const KyTileKey& tile, dou
     }
     windows.looks[i] = {layer->GetOpaque(), tiles.GetGrid() == KyTileGrid::kWebMercator ? 1 : 0};
   }
-  program.Set("imageWindows", std::span<const glm::vec4>(windows.places))
+  program.Set("coarseMercator", CoarseMercator(tile, ground))
+      .Set("imageWindows", std::span<const glm::vec4>(windows.places))
       .Set("imageSlots", std::span<const float>(windows.slots))
       .Set("imageLooks", std::span<const glm::vec2>(windows.looks));
 }

@@ -42,8 +42,8 @@ double TileMeshError(const KyTileKey& tile) {
 KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
   const KyVec3d center = TileCenter(tile);
   const double skirtDepth = 16 * TileMeshError(tile);  // the sag of a neighbour two levels coarser
-  const double mercatorTop = MercatorDown(tile.PlaceAt(0, 0).y);
-  const double mercatorHeight = std::max(MercatorDown(tile.PlaceAt(0, 1).y) - mercatorTop, 1e-300);
+  const double mercatorTop = MercatorDownBeyondLimit(tile.PlaceAt(0, 0).y);
+  const double mercatorHeight = std::max(MercatorDownBeyondLimit(tile.PlaceAt(0, 1).y) - mercatorTop, 1e-300);
   std::vector<Vertex> vertices;
   for (int row = -1; row <= kCells + 1; ++row) {
     for (int column = -1; column <= kCells + 1; ++column) {
@@ -51,7 +51,7 @@ KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
       const KyVec2d uv = KyVec2d(node) / double{kCells};
       KyPoint3d place = tile.PlaceAt(uv.x, uv.y);
       if (node != glm::ivec2(column, row)) place.z -= skirtDepth;
-      const double mercatorShare = (MercatorDown(place.y) - mercatorTop) / mercatorHeight;
+      const double mercatorShare = (MercatorDownBeyondLimit(place.y) - mercatorTop) / mercatorHeight;
       vertices.push_back({KyMath::ToWorld(place) - center, glm::vec3(uv, mercatorShare)});
     }
   }

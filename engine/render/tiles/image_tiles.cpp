@@ -69,6 +69,8 @@ int KyImageTiles::Request(int budget, double now) {
     ++running;
   }
   Trim();
+  // A still scene draws no more frames by itself, and the pictures that waited for the GPU need one.
+  if (std::exchange(uploadsLeft_, false)) arrived_();
   return running;
 }
 
@@ -101,7 +103,11 @@ std::optional<KyTileAtlas::Slot> KyImageTiles::SlotOf(Tile& tile, KyTileAtlas& a
     atlas.Use(tile.slot, frame_);
     return tile.slot;
   }
-  if (!tile.bytes || uploads_ >= kMaxUploadsPerFrame) return std::nullopt;
+  if (!tile.bytes) return std::nullopt;
+  if (uploads_ >= kMaxUploadsPerFrame) {
+    uploadsLeft_ = true;
+    return std::nullopt;
+  }
   ++uploads_;
   KyImagePtr image = std::exchange(tile.image, nullptr);
   if (!image) image = KyImgUtility::LoadImageData(*tile.bytes, "a tile", false);

@@ -62,6 +62,7 @@ class KyImageTiles {
   unsigned frame_ = 0;
   double now_ = 0;
   int uploads_ = 0;  // in this frame
+  bool uploadsLeft_ = false;
 };
 
 }  // namespace KyC

@@ -18,8 +18,12 @@ int Columns(KyTileGrid grid, int level) { return grid == KyTileGrid::kGeographic
 }  // namespace
 
 double MercatorDown(double latitude) {
-  const double clamped = std::clamp(latitude, -kMercatorLatitudeLimit, kMercatorLatitudeLimit);
-  const double y = std::log(std::tan(std::numbers::pi / 4 + glm::radians(clamped) / 2));
+  return MercatorDownBeyondLimit(std::clamp(latitude, -kMercatorLatitudeLimit, kMercatorLatitudeLimit));
+}
+
+double MercatorDownBeyondLimit(double latitude) {
+  const double y =
+      std::log(std::tan(std::numbers::pi / 4 + glm::radians(std::clamp(latitude, -89.9, 89.9)) / 2));
   return (1 - y / std::numbers::pi) / 2;
 }
 
@@ -37,7 +41,7 @@ double DownwardShare(KyTileGrid grid, const KyTileKey& key, double latitude) {
     const KyTileBounds bounds = BoundsOf(grid, key);
     return (bounds.north - latitude) / (bounds.north - bounds.south);
   }
-  return MercatorDown(latitude) * std::ldexp(1.0, key.level) - key.row;
+  return MercatorDownBeyondLimit(latitude) * std::ldexp(1.0, key.level) - key.row;
 }
 
 KyTileKey TileAt(KyTileGrid grid, int level, double longitude, double latitude) {

@@ -15,8 +15,8 @@ struct KyTileBounds {
 
 KyTileBounds BoundsOf(KyTileGrid grid, const KyTileKey& key);
 
-// How far down a tile of the grid a latitude lies: 0 on its northern edge, 1 on its southern. In the Mercator
-// grid the projection's own distance, which is what its pictures are drawn in.
+// How far down a tile of the grid a latitude lies: 0 on its northern edge, 1 on its southern, and beyond them
+// outside it. In the Mercator grid the projection's own distance, which is what its pictures are drawn in.
 double DownwardShare(KyTileGrid grid, const KyTileKey& key, double latitude);
 
 // The tile of the grid at that level that holds the place.
@@ -25,6 +25,8 @@ KyTileKey TileAt(KyTileGrid grid, int level, double longitude, double latitude);
 // How far down the whole Mercator grid a latitude lies: 0 at the projection's northern limit, 1 at its
 // southern.
 double MercatorDown(double latitude);
+// The same, past the limits too, where no picture of the grid lies: so that none is stretched there.
+double MercatorDownBeyondLimit(double latitude);
 
 // The projection's limit, beyond which the Mercator grid has no tiles.
 inline constexpr double kMercatorLatitudeLimit = 85.0511287798066;
