@@ -5,7 +5,7 @@
 namespace KyC {
 namespace {
 
-// White on a dark halo, so that it reads over imagery, water and the dark alike.
+// White on a dark halo, so that it reads over imagery, water and the dark alike, and in front of all.
 KyRef<KyFeature> LabelFeature() {
   auto text = std::make_unique<KyTextStyle>();
   text->SetAlign(KyTextStyle::kAbove);
@@ -14,6 +14,7 @@ KyRef<KyFeature> LabelFeature() {
   auto style = std::make_unique<KyMarkerStyle3D>();
   style->SetIconVisible(false);
   style->SetTextAvoidance(false);
+  style->SetUsingDepthTest(false);
   style->SetTextStyleDirectly(std::move(text));
   auto marker = MakeRef<KyGeoMarker>();
   marker->SetStyleDirectly(std::move(style));

@@ -276,14 +276,14 @@ TEST_F(Measuring, ClearForgetsTheMeasurementsAndTheirFigures) {
   const Picture measured = Paint();
   const Pixel between{(kA[0] + kB[0]) / 2, (kA[1] + kB[1]) / 2};
   EXPECT_GT(measured.At(between[0], between[1]).DistanceTo(before.At(between[0], between[1])), 40);
-  // The reading shows above the last place.
+  // The reading shows above the last place, right of where the line comes in.
   const Picture distanceOnly = [&] {
     globe["RulerArea"].Call("Clear");
     return Paint();
   }();
   int label = 0;
-  for (int y = kB[1] - 30; y < kB[1] - 4; ++y) {
-    for (int x = kB[0] - 30; x < kB[0] + 30; ++x)
+  for (int y = kB[1] - 30; y < kB[1] - 8; ++y) {
+    for (int x = kB[0] + 4; x < kB[0] + 30; ++x)
       label += distanceOnly.At(x, y).DistanceTo(before.At(x, y)) > 100 ? 1 : 0;
   }
   EXPECT_GT(label, 30);
