@@ -1,5 +1,7 @@
 #include "engine/globe/measure_tool.h"
 
+#include <algorithm>
+
 #include "engine/globe/window.h"
 
 namespace KyC {
@@ -37,15 +39,16 @@ bool KyMeasureTool::OnKeyDown(Platform::Key key) {
 std::optional<KyCursorType> KyMeasureTool::GetCursor() const { return KyCursorType::kMeasure; }
 
 // On the picture as the person sees it, which the camera may have left since the last frame. The ground's
-// height is the terrain's.
+// height is the terrain's, and nothing seen lies below it: the flat triangles of a large area on the ground
+// dip under the round earth.
 std::optional<KyPoint3d> KyMeasureTool::PlaceAt(const KyPoint2i& pixel) {
   scene_.Render();
-  if (const std::optional<KyScenePick> pick = scene_.Pick(pixel, true, 0, false))
-    return KyMath::ToPlace(pick->world);
-  const std::optional<KyVec3d> ground = scene_.GroundAt(pixel);
-  if (!ground) return {};
-  KyPoint3d place = KyMath::ToPlace(*ground);
-  place.z = scene_.GetTerrains()->HeightAt(place);
+  const std::optional<KyScenePick> pick = scene_.Pick(pixel, true, 0, false);
+  const std::optional<KyVec3d> world = pick ? pick->world : scene_.GroundAt(pixel);
+  if (!world) return {};
+  KyPoint3d place = KyMath::ToPlace(*world);
+  const double ground = scene_.GetTerrains()->HeightAt(place);
+  place.z = pick ? std::max(place.z, ground) : ground;
   return place;
 }
 

@@ -244,6 +244,14 @@ TEST_F(Measuring, AHeightRunsFromTheGroundToWhatThePointerMeets) {
   EXPECT_NEAR(Height(), top.z, 1e-6);
 }
 
+TEST_F(Measuring, APlaceOnALargeAreaOnTheGroundLiesOnTheGround) {
+  Show(Shape("GeoPolygon3D", {{{9, 19, 0}, {11, 19, 0}, {11, 21, 0}, {9, 21, 0}}}));
+  Act(kHeight);
+  ClickAt(kA);
+  ClickAt(kD);
+  EXPECT_NEAR(Height(), 0, 1e-3);
+}
+
 TEST_F(Measuring, EscapeAndAnotherActionDropAMeasurementInTheMakingButNotAFinishedOne) {
   Act(kDistance);
   ClickAt(kA);
