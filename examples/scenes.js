@@ -59,6 +59,11 @@ export const SCENES = [
       'Select, move, draw, delete, undo and redo. Control-click adds to the selection; the Delete key removes it.',
   },
   {
+    id: 'measuring',
+    title: 'Measuring',
+    about: 'Distances, areas and heights, measured with the mouse on the WGS 84 ellipsoid.',
+  },
+  {
     id: 'pins',
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",

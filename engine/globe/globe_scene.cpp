@@ -29,6 +29,8 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
                                                              &atmosphere_, &sun_, &skyBox_, &latLonGrid_}) {
     part->SetOwner(this);
   }
+  for (KyRuler* ruler : std::initializer_list<KyRuler*>{&rulerDistance_, &rulerArea_, &rulerHeight_})
+    ruler->SetOwner(this);
 }
 
 void KyGlobe3DScene::DrawWorld(double seconds) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/globe/ruler_area.h"
+#include "engine/globe/ruler_distance.h"
+#include "engine/globe/ruler_height.h"
 #include "engine/globe/scene.h"
 #include "engine/render/hud/control_panel.h"
 #include "engine/render/sky/atmosphere.h"
@@ -23,6 +26,9 @@ class KyGlobe3DScene : public Ky3DScene {
   KySunRenderer* GetSunRenderer() { return &sun_; }
   KySkyBox* GetSkyBox() { return &skyBox_; }
   KyRenderer* GetLatLonGrid() { return &latLonGrid_; }
+  KyRulerDistance* GetRulerDistance() { return &rulerDistance_; }
+  KyRulerArea* GetRulerArea() { return &rulerArea_; }
+  KyRulerHeight* GetRulerHeight() { return &rulerHeight_; }
   // The one in the head-up display, if any.
   KyControlPanel* GetControlPanel() {
     return static_cast<KyControlPanel*>(GetHudControlList()->GetByType(KyHudControl::kControlPanel));
@@ -39,6 +45,9 @@ class KyGlobe3DScene : public Ky3DScene {
   KySunRenderer sun_;
   KySkyBox skyBox_;
   KyRenderer latLonGrid_;
+  KyRulerDistance rulerDistance_{*GetTerrains(), *GetSketchLayer()};
+  KyRulerArea rulerArea_{*GetTerrains(), *GetSketchLayer()};
+  KyRulerHeight rulerHeight_{*GetTerrains(), *GetSketchLayer()};
 };
 
 }  // namespace KyC

@@ -1,5 +1,6 @@
 #include "engine/globe/globe_window.h"
 
+#include "engine/globe/measure_tool.h"
 #include "engine/globe/select_tool.h"
 #include "engine/globe/shape_tool.h"
 
@@ -20,6 +21,20 @@ constexpr std::pair<KyShapeKind, KyShapeTool::Outcome> kShapings[] = {
     {KyShapeKind::kPolyline, KyShapeTool::Outcome::kDraw},
     {KyShapeKind::kPolygon, KyShapeTool::Outcome::kDraw}};
 
+// The rulers of the actions 3 to 5.
+KyRuler* RulerFor(KyGlobe3DScene& scene, int action) {
+  switch (action) {
+    case 3:
+      return scene.GetRulerDistance();
+    case 4:
+      return scene.GetRulerArea();
+    case 5:
+      return scene.GetRulerHeight();
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 KyGlobe3DWindow::KyGlobe3DWindow(const Platform::WindowHandle& handle) : Ky3DWindow(handle), scene_(handle) {
@@ -37,6 +52,7 @@ void KyGlobe3DWindow::SetAction(int action) {
 
 std::unique_ptr<KyWindowTool> KyGlobe3DWindow::MakeTool(int action) {
   using Mode = KySelectTool::Mode;
+  if (KyRuler* ruler = RulerFor(scene_, action)) return std::make_unique<KyMeasureTool>(scene_, *ruler);
   if (action >= kFirstShaping && action < kFirstShaping + static_cast<int>(std::size(kShapings))) {
     const auto [kind, outcome] = kShapings[action - kFirstShaping];
     return std::make_unique<KyShapeTool>(*this, scene_, kind, outcome);
@@ -95,9 +111,7 @@ void KyGlobe3DWindow::OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel) {
 void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
   const Buttons& held = GetButtons();
   const bool anyHeld = held.left || held.right || held.middle;
-  if (pressedAt_ &&
-      (std::abs(pixel.x - pressedAt_->x) > kClickSlack || std::abs(pixel.y - pressedAt_->y) > kClickSlack))
-    pressedAt_.reset();
+  if (pressedAt_ && !IsWithinClickSlack(pixel, *pressedAt_)) pressedAt_.reset();
   if (toolDrags_) {
     if (!pressedAt_) tool_->OnDrag(pixel);
     return Point(pixel);

@@ -28,8 +28,9 @@ class KyGlobe3DWindow : public Ky3DWindow {
   // The view starts with the whole earth in it.
   void AddViewport(double left, double top, double width, double height, KyViewport::DimensionType type);
 
-  // What the left button does: 0 roams only, 1 selects, 2 moves the selection; 6 to 8 track a polyline, a
-  // polygon or a rectangle; 9 to 11 draw a marker, a polyline or a polygon. Other numbers roam only.
+  // What the left button does: 0 roams only, 1 selects, 2 moves the selection; 3 to 5 measure a distance, an
+  // area or a height; 6 to 8 track a polyline, a polygon or a rectangle; 9 to 11 draw a marker, a polyline or
+  // a polygon. Other numbers roam only.
   int GetAction() const { return action_; }
   void SetAction(int action);
 

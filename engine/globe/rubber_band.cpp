@@ -44,8 +44,12 @@ KyRef<KyFeature> FillFeature() {
 KyRubberBand::KyRubberBand(KyLayer& sketch) : sketch_(sketch), line_(BandFeature()), fill_(FillFeature()) {}
 
 void KyRubberBand::Show(const KyPointerShape& shape, const std::optional<KyPoint3d>& pointer) {
-  const KyPath outline = shape.OutlineTo(pointer);
   const bool area = shape.GetKind() == KyShapeKind::kPolygon || shape.GetKind() == KyShapeKind::kRectangle;
+  Show(shape.OutlineTo(pointer), area);
+}
+
+void KyRubberBand::Show(const KyPath& outline, bool area, AltitudeMode altitude) {
+  line_->GetGeometry()->SetAltitudeMode(altitude);
   static_cast<KyPartedGeometry*>(line_->GetGeometry())->SetParts({outline});
   static_cast<KyPartedGeometry*>(fill_->GetGeometry())->SetParts({outline});
   Put(fill_, area && CanBeRing(outline));
@@ -57,8 +61,8 @@ void KyRubberBand::Hide() {
   Put(line_, false);
 }
 
-void KyRubberBand::Put(const KyRef<KyFeature>& feature, bool shown) {
-  KyFeatureStore& store = *sketch_.GetFeatures();
+void PutInLayer(KyLayer& layer, const KyRef<KyFeature>& feature, bool shown) {
+  KyFeatureStore& store = *layer.GetFeatures();
   const bool there = feature->GetStore() == &store;
   if (shown && !there) store.AddFeature(feature);
   if (!shown && there) store.RemoveFeatureByID(feature->GetID());

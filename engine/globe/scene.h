@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/globe/rubber_band.h"
 #include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
@@ -31,6 +32,12 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   // What the pointer's tools show while they work. It is drawn over all layers, and neither picked nor seen
   // by scripts.
   KyLayer* GetSketchLayer() { return &sketch_; }
+  // The last line and the last area that the person tracked, shown until the next of their kind or until
+  // they are cleared.
+  KyRubberBand* GetLastTrackedLine() { return &lastTrackedLine_; }
+  KyRubberBand* GetLastTrackedArea() { return &lastTrackedArea_; }
+  void ClearLastTrackPolyline() { lastTrackedLine_.Hide(); }
+  void ClearLastTrackPolygon() { lastTrackedArea_.Hide(); }
 
   // Moves whatever moves by the clock.
   void Update();
@@ -62,6 +69,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyTerrains terrains_;
   KyHudControlList hudControls_;
   KyMemoryLayer sketch_;
+  KyRubberBand lastTrackedLine_{sketch_};
+  KyRubberBand lastTrackedArea_{sketch_};
 
   double updatedAt_ = window_.Now();
   bool changed_ = true;

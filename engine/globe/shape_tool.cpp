@@ -6,18 +6,19 @@
 namespace KyC {
 namespace {
 
-bool IsNear(const KyPoint2i& a, const KyPoint2i& b) {
-  return std::abs(a.x - b.x) <= kClickSlack && std::abs(a.y - b.y) <= kClickSlack;
-}
-
-void Track(const KyRenderArgs& args, KyShapeKind kind, const KyPath& places) {
+// Keeps it shown until the next of its kind, and tells of it.
+void Track(Ky3DScene& scene, KyShapeKind kind, const KyPath& places) {
+  const KyRenderArgs& args = *scene.GetRenderArgs();
   switch (kind) {
     case KyShapeKind::kPolyline:
+      scene.GetLastTrackedLine()->Show(places, false);
       return args.AnnounceTracked(*MakePolyline(places));
     case KyShapeKind::kPolygon:
+      scene.GetLastTrackedArea()->Show(Closed(places), true);
       return args.AnnounceTracked(*MakePolygon(places));
     case KyShapeKind::kRectangle: {
       const KyRect2d bounds = BoundsOf(places[0], places[1]);
+      scene.GetLastTrackedArea()->Show(RingOf(bounds), true);
       return args.AnnounceTracked(*MakePolygon(RingOf(bounds)), bounds, places[0], places[1]);
     }
     case KyShapeKind::kMarker:
@@ -80,7 +81,7 @@ void KyShapeTool::OnClick(unsigned, const KyPoint2i& pixel) {
 
 bool KyShapeTool::OnDoubleClick(unsigned flags, const KyPoint2i& pixel) {
   // The first click of the pair has set a place there already, unless it missed the ground.
-  const bool repeated = placedAt_ && IsNear(*placedAt_, pixel);
+  const bool repeated = placedAt_ && IsWithinClickSlack(*placedAt_, pixel);
   if (shape_.EndsByItself()) {
     if (!repeated) OnClick(flags, pixel);
     return true;
@@ -134,7 +135,7 @@ bool KyShapeTool::Set(const KyPoint2i& pixel) {
 void KyShapeTool::Finish() {
   const KyPath places = shape_.Take();
   band_.Hide();
-  if (outcome_ == Outcome::kTrack) return Track(*scene_.GetRenderArgs(), shape_.GetKind(), places);
+  if (outcome_ == Outcome::kTrack) return Track(scene_, shape_.GetKind(), places);
   Draw(window_, scene_, shape_.GetKind(), places);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/common/points.h"
@@ -10,6 +12,11 @@ namespace KyC {
 enum class KyCursorType;
 
 inline constexpr int kClickSlack = 4;  // pixels that a click may stray between press and release
+
+// Far-flung pixels would overflow an int.
+inline bool IsWithinClickSlack(const KyPoint2i& a, const KyPoint2i& b) {
+  return std::abs(std::int64_t{a.x} - b.x) <= kClickSlack && std::abs(std::int64_t{a.y} - b.y) <= kClickSlack;
+}
 
 // What the left button and the keys do in one of the window's actions. A left drag that a tool does not take
 // pans the globe; a press and release without a drag between them is a click.

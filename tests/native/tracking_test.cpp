@@ -4,12 +4,11 @@
 #include <filesystem>
 
 #include "engine/common/file.h"
-#include "tests/native/camera_fixture.h"
+#include "tests/native/pointer_fixture.h"
 
 namespace {
 
 using Button = FB::MouseButtonEvent;
-using Pixel = std::array<int, 2>;
 using Pixels = std::vector<Pixel>;
 using Cursor = Platform::Cursor;
 
@@ -27,7 +26,7 @@ constexpr Pixel kB{220, 230};
 constexpr Pixel kC{180, 110};
 constexpr Pixel kD{60, 90};
 
-class Shaping : public CameraFixture {
+class Shaping : public PointerFixture<> {
  protected:
   Shaping() {
     Look(10, 20, 1e5);
@@ -36,21 +35,6 @@ class Shaping : public CameraFixture {
   ~Shaping() override { std::filesystem::remove_all(folder); }
 
   void Act(Action action) { globe.Set("Action", static_cast<int>(action)); }
-  void ClickAt(const Pixel& pixel) { Click(pixel[0], pixel[1]); }
-  // As browsers give it: a click, then the second press in its own form.
-  void DoubleClickAt(const Pixel& pixel) {
-    ClickAt(pixel);
-    Send(FB::MouseDoubleClickEvent{{Button::kLeft, pixel[0], pixel[1]}});
-    Send(FB::MouseUpEvent{{Button::kLeft, pixel[0], pixel[1]}});
-  }
-  void HoverAt(const Pixel& pixel) { Send(FB::MouseMoveEvent{pixel[0], pixel[1]}); }
-  void Escape() { Send(FB::KeyDownEvent{{0x1B}}); }
-
-  // Clicks at all but the last pixel, and double-clicks there.
-  void Trace(const Pixels& pixels) {
-    for (size_t i = 0; i + 1 < pixels.size(); ++i) ClickAt(pixels[i]);
-    DoubleClickAt(pixels.back());
-  }
 
   // Longitude and latitude of each place of a point list.
   static std::vector<std::array<double, 2>> PlacesOf(const Script& points) {
