@@ -20,6 +20,10 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
                                                              &atmosphere_, &sun_, &skyBox_, &latLonGrid_}) {
     part->SetOwner(this);
   }
+  for (KyRenderer* part : std::initializer_list<KyRenderer*>{&clouds_, &ocean_, &statusBar_})
+    part->SetOwner(this);
+  AddMoving(clouds_);
+  AddMoving(ocean_);
 }
 
 void KyGlobe3DScene::DrawWorld(double seconds) {
@@ -38,15 +42,21 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   const bool underGround = view.EyeHeight() < 0;
   GetRenderDevice()->Clear(underGround ? kSoil : kSpace);
   surface_.Render(args);
+  ocean_.Render(args);
   drawLayers({KyPass::kGroundFills, KyPass::kGroundLines});
   drawLayers({KyPass::kOpaque});
   // The sky comes late, so that only the pixels that are left are shaded.
   if (!underGround) {
     stars_.Render(args);
     atmosphere_.Render(args);
+    clouds_.Render(args);
   }
+  GetRainRenderer()->Render(args);
+  GetSnowRenderer()->Render(args);
   drawLayers({KyPass::kTranslucent});
   drawLayers({KyPass::kSymbols});
+  latLonGrid_.Render(args);
+  statusBar_.Render(args);
 }
 
 }  // namespace KyC

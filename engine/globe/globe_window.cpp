@@ -93,11 +93,12 @@ void KyGlobe3DWindow::OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel) {
 }
 
 void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
+  scene_.GetStatusBar()->SetPointer(pixel);
   const Buttons& held = GetButtons();
   const bool anyHeld = held.left || held.right || held.middle;
-  if (pressedAt_ &&
-      (std::abs(pixel.x - pressedAt_->x) > kClickSlack || std::abs(pixel.y - pressedAt_->y) > kClickSlack))
-    pressedAt_.reset();
+  // Pixels may be anywhere, so their differences are taken in a wider type.
+  const auto strays = [](int to, int from) { return std::abs(std::int64_t{to} - from) > kClickSlack; };
+  if (pressedAt_ && (strays(pixel.x, pressedAt_->x) || strays(pixel.y, pressedAt_->y))) pressedAt_.reset();
   if (toolDrags_) {
     if (!pressedAt_) tool_->OnDrag(pixel);
     return Point(pixel);
@@ -116,6 +117,7 @@ void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
 }
 
 void KyGlobe3DWindow::OnMouseLeave() {
+  scene_.GetStatusBar()->SetPointer({});
   scene_.GetHudControlList()->OnMouseLeave(*scene_.GetRenderArgs());
   hover_.OnLeave();
 }

@@ -4,6 +4,7 @@
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
 #include "engine/render/terrain/terrains.h"
+#include "engine/render/weather/precipitation.h"
 
 namespace KyC {
 
@@ -31,6 +32,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   // What the pointer's tools show while they work. It is drawn over all layers, and neither picked nor seen
   // by scripts.
   KyLayer* GetSketchLayer() { return &sketch_; }
+  KyPrecipitation* GetRainRenderer() { return &rain_; }
+  KyPrecipitation* GetSnowRenderer() { return &snow_; }
 
   // Moves whatever moves by the clock.
   void Update();
@@ -52,6 +55,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   virtual void DrawWorld(double seconds) = 0;
   void OnPartChanged(KyTracked& part) override;
   void Prime(KyFeature& feature) override { PrimeDrawingOf(feature, args_); }
+  // A part that is drawn anew while it shows, for it moves with the clock.
+  void AddMoving(KyMovingRenderer& part) { moving_.push_back(&part); }
 
  private:
   const Platform::Window& window_;
@@ -62,6 +67,9 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyTerrains terrains_;
   KyHudControlList hudControls_;
   KyMemoryLayer sketch_;
+  KyPrecipitation rain_{KyPrecipitation::Kind::kRain};
+  KyPrecipitation snow_{KyPrecipitation::Kind::kSnow};
+  std::vector<KyMovingRenderer*> moving_;
 
   double updatedAt_ = window_.Now();
   bool changed_ = true;
