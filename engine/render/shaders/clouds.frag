@@ -5,6 +5,9 @@ uniform float eyeAbove;
 uniform float drift;  // in turns of the earth, eastward
 uniform vec3 light;
 uniform sampler2D clouds;
+uniform sampler2D grain;  // noise that repeats every way, for the detail that the picture of the earth lacks
+
+const vec2 kGrainScales = vec2(2000.0, 12000.0);  // repeats of the grain round the earth
 
 out vec4 fragment;
 
@@ -13,7 +16,9 @@ void main() {
   if (along <= 0.0) discard;
   vec3 point = eye + ray * along;
   vec2 at = pictureAt(point) - vec2(drift, 0.0);
-  float cover = smoothstep(0.35, 0.8, texture(clouds, at).r);
+  vec2 stretched = at * vec2(1.0, 0.5);
+  float detail = texture(grain, stretched * kGrainScales.x).r + 0.5 * texture(grain, stretched * kGrainScales.y).g;
+  float cover = smoothstep(0.35, 0.8, texture(clouds, at).r + 0.45 * (detail - 0.75));
   if (cover <= 0.0) discard;
   float lit = 0.55 + 0.45 * max(dot(normalize(point), light), 0.0);
   // From below, thick cloud hides the light.

@@ -23,7 +23,8 @@ void KyCloudRenderer::Draw(KyRenderArgs& args) {
       .Set("eyeAbove", EyeAbove(frame.view, kHeight))
       .Set("drift", std::fmod(frame.seconds, kSecondsAround) / kSecondsAround)
       .Set("light", glm::vec3(frame.light))
-      .Set("clouds", image_);
+      .Set("clouds", image_, 0)
+      .Set("grain", args.GetRenderDevice().GetWaterDuDvTexture(), 1);
   args.GetRenderDevice().DrawSquare();
   Shown();
 }

@@ -12,7 +12,14 @@ constexpr double kFadeHeight = 60'000;  // metres over the sea, from where the w
 constexpr double kClearHeight = 150'000;
 constexpr double kWaveWidth = 40;    // metres
 constexpr double kWaveSeconds = 50;  // for the waves to drift a width
-constexpr int kMostFoams = 8;        // of each kind, as ocean.frag has room for
+// The uniforms of ocean.frag for each foam. A program keeps the names it is given, so they are constants.
+constexpr const char* kWakeAt[] = {"wakeAt[0]", "wakeAt[1]", "wakeAt[2]", "wakeAt[3]",
+                                   "wakeAt[4]", "wakeAt[5]", "wakeAt[6]", "wakeAt[7]"};
+constexpr const char* kWakeSize[] = {"wakeSize[0]", "wakeSize[1]", "wakeSize[2]", "wakeSize[3]",
+                                     "wakeSize[4]", "wakeSize[5]", "wakeSize[6]", "wakeSize[7]"};
+constexpr const char* kWashes[] = {"washes[0]", "washes[1]", "washes[2]", "washes[3]",
+                                   "washes[4]", "washes[5]", "washes[6]", "washes[7]"};
+constexpr int kMostFoams = static_cast<int>(std::size(kWashes));  // of each kind
 
 bool IsUsable(const KyPoint3d& place, std::initializer_list<double> numbers) {
   return KyMath::IsFinite(place) &&
@@ -99,9 +106,8 @@ void KyOceanRenderer::SetFoam(KyProgram& program, const KyView& view, const KyLo
     if (glm::length(at) > kReach + wake.length) continue;
     const double heading = glm::radians(wake.heading);
     const double width = std::max(wake.width, 0.1);
-    const std::string index = "[" + std::to_string(count++) + "]";
-    program.Set(("wakeAt" + index).c_str(), glm::vec4(at, std::sin(heading), std::cos(heading)))
-        .Set(("wakeSize" + index).c_str(),
+    program.Set(kWakeAt[count], glm::vec4(at, std::sin(heading), std::cos(heading)))
+        .Set(kWakeSize[count++],
              glm::vec4(std::max(wake.length, 0.0), width, std::clamp(std::abs(wake.speed) / 8, 0.0, 1.0),
                        std::fmod(seconds * wake.speed / width / 20, 64.0)));
   }
@@ -112,8 +118,7 @@ void KyOceanRenderer::SetFoam(KyProgram& program, const KyView& view, const KyLo
     if (!IsUsable(wash.position, {wash.radius})) continue;
     const glm::vec2 at = FromEye(plane, view, wash.position);
     if (glm::length(at) > kReach + wash.radius) continue;
-    const std::string index = "[" + std::to_string(count++) + "]";
-    program.Set(("washes" + index).c_str(),
+    program.Set(kWashes[count++],
                 glm::vec4(at, std::max(wash.radius, 0.1), std::clamp(wash.strength, 0, 100) / 100.0));
   }
   program.Set("washCount", static_cast<float>(count));

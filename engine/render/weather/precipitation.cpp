@@ -22,7 +22,7 @@ struct Fall {
 };
 
 constexpr Fall kRain{9000, 40, 9, 0.9f, 0, {0.72f, 0.78f, 0.86f, 0.55f}};
-constexpr Fall kSnow{6000, 30, 1.2, 0, 0.05f, {1, 1, 1, 0.9f}};
+constexpr Fall kSnow{9000, 30, 1.2, 0, 0.09f, {1, 1, 1, 0.9f}};
 
 // Each drop has a place in the unit cube, and a top and a bottom end for a streak.
 struct Drop {

@@ -11,7 +11,7 @@ constexpr int kDecimals = 6;  // of degrees that are not in minutes and seconds
 constexpr KySketch::Pen kRim{{1, 1, 1, 0.12f}};
 constexpr KyColor3 kTop{0.10f, 0.12f, 0.16f, 0.78f};
 constexpr KyColor3 kBottom{0.05f, 0.06f, 0.09f, 0.85f};
-constexpr const char* kLabels[] = {"Longitude ", "Latitude ", "Ground ", "Altitude "};
+constexpr const char* kLabels[] = {"Lon ", "Lat ", "Ground ", "Eye "};
 
 bool IsItem(int index) { return index >= 0 && index < KyStatusBar::kItemCount; }
 
@@ -63,15 +63,27 @@ void KyStatusBar::Draw(KyRenderArgs& args) {
   drawing.Box(bar, 0, {{0, 1, kTop, kBottom}}, kRim);
 
   const std::array<KyString, kItemCount> texts = TextsFor(view);
+  const auto block = [&](int item) {
+    return KyTextBlock(args.GetShared<KyFonts>(), kLabels[item] + texts[item], textStyle_);
+  };
+  const auto show = [&](const KyTextBlock& text, float left) {
+    drawing.Text(text, {left + text.GetHalf().x, bar.Center().y});
+  };
+  // The eye's altitude keeps to the end, and what would run into it from the start is left out.
+  float end = window.x - Bounded(endMargin_, -window.x, window.x);
+  if (textVisible_[kEyeAltitude]) {
+    const KyTextBlock altitude = block(kEyeAltitude);
+    end -= 2 * altitude.GetHalf().x;
+    show(altitude, end);
+    end -= Bounded(gap_, -window.x, window.x);
+  }
   float start = Bounded(startMargin_, -window.x, window.x);
-  for (int item = 0; item < kItemCount; ++item) {
+  for (int item = 0; item < kEyeAltitude; ++item) {
     if (!textVisible_[item]) continue;
-    const KyTextBlock block(args.GetShared<KyFonts>(), kLabels[item] + texts[item], textStyle_);
-    const glm::vec2 half = block.GetHalf();
-    const float left =
-        item == kEyeAltitude ? window.x - Bounded(endMargin_, -window.x, window.x) - 2 * half.x : start;
-    drawing.Text(block, {left + half.x, bar.Center().y});
-    start = left + 2 * half.x + Bounded(gap_, -window.x, window.x);
+    const KyTextBlock text = block(item);
+    if (start + 2 * text.GetHalf().x > end) break;
+    show(text, start);
+    start += 2 * text.GetHalf().x + Bounded(gap_, -window.x, window.x);
   }
   drawing.Show(1);
 }

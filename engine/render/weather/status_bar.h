@@ -47,7 +47,7 @@ class KyStatusBar : public KyRenderer {
 
   bool dms_ = true;
   float height_ = 24;
-  int gap_ = 24;
+  int gap_ = 16;
   int startMargin_ = 10;
   int endMargin_ = 10;
   KyTextStyle textStyle_;
