@@ -53,6 +53,11 @@ export const SCENES = [
       'Select, move, draw, delete, undo and redo. Control-click adds to the selection; the Delete key removes it.',
   },
   {
+    id: 'weather',
+    title: 'Weather at sea',
+    about: "A ferry's wake and a helicopter's wash on the ocean, in rain under drifting clouds.",
+  },
+  {
     id: 'pins',
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",
