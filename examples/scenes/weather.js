@@ -1,5 +1,5 @@
 // A ferry's wake across the sea, in rain under clouds, with a helicopter hovering by.
-const [LON, LAT] = [-30, 30];
+const [LON, LAT] = [-25, 50];
 const METRE = 1 / 111_320;
 const EAST = METRE / Math.cos((LAT * Math.PI) / 180);
 const HEADING = 60; // degrees clockwise from north
@@ -40,14 +40,11 @@ export default function (plugin, page) {
     70,
   );
 
-  const ferry = plugin.CreateGeoMarker();
-  ferry.Text = 'Ferry';
-  globe.MemoryLayer.AddFeature(
-    Object.assign(plugin.CreateFeature(), {
-      Name: 'Ferry',
-      Geometry: ferry,
-    }),
-  );
+  const marker = plugin.CreateGeoMarker();
+  marker.Text = 'Ferry';
+  const ferry = plugin.CreateFeature();
+  ferry.Geometry = marker;
+  globe.MemoryLayer.AddFeature(ferry);
 
   // The ocean keeps the scene drawing, and each frame moves the ferry on.
   const start = performance.now();
@@ -55,7 +52,11 @@ export default function (plugin, page) {
     const seconds = ((performance.now() - start) / 1000) % VOYAGE;
     const [east, north] = course(SPEED * seconds);
     ocean.UpdateShipWake('ferry', place(east, north));
-    ferry.SetPos(LON + east * EAST, LAT + north * METRE, 0);
+    ferry.Geometry.SetPos(
+      LON + east * EAST,
+      LAT + north * METRE,
+      0,
+    );
   });
 
   for (const [label, name] of [
@@ -71,12 +72,12 @@ export default function (plugin, page) {
   }
 
   const view = plugin.CreateCameraState();
-  const [east, north] = course(250);
+  const [east, north] = course(300);
   Object.assign(view, {
     Longitude: LON + east * EAST,
     Latitude: LAT + north * METRE,
-    Distance: 900,
-    Tilt: 76,
+    Distance: 700,
+    Tilt: 82,
     Heading: HEADING + 25,
   });
   globe.JumpToCameraState(view);

@@ -150,6 +150,7 @@ TEST(CoordinateText, DegreesAreWrittenAsMapsWriteThem) {
   for (const auto& [degrees, axis, dms, decimals, text] : cases)
     EXPECT_EQ(KyC::DegreesText(degrees, axis, dms, decimals), text) << degrees;
   EXPECT_EQ(KyC::LengthText(850.4), "850 m");
+  EXPECT_EQ(KyC::LengthText(-0.2), "0 m");
   EXPECT_EQ(KyC::LengthText(12'540), "12.5 km");
 }
 

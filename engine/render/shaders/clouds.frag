@@ -18,7 +18,7 @@ void main() {
   vec2 at = pictureAt(point) - vec2(drift, 0.0);
   vec2 stretched = at * vec2(1.0, 0.5);
   float detail = texture(grain, stretched * kGrainScales.x).r + 0.5 * texture(grain, stretched * kGrainScales.y).g;
-  float cover = smoothstep(0.35, 0.8, texture(clouds, at).r + 0.45 * (detail - 0.75));
+  float cover = smoothstep(0.3, 0.75, texture(clouds, at).r + 0.45 * (detail - 0.75));
   if (cover <= 0.0) discard;
   float lit = 0.55 + 0.45 * max(dot(normalize(point), light), 0.0);
   // From below, thick cloud hides the light.

@@ -51,7 +51,8 @@ KyString DegreesText(double degrees, KyAxis axis, bool dms, int decimals) {
 
 KyString LengthText(double metres) {
   if (!std::isfinite(metres)) return "";
-  if (std::abs(metres) < 10'000) return Fixed(metres, 0) + " m";
+  // Adding nought turns the -0 of a small depth into 0.
+  if (std::abs(metres) < 10'000) return Fixed(std::round(metres) + 0.0, 0) + " m";
   return Trimmed(Fixed(metres / 1000, 1)) + " km";
 }
 

@@ -31,6 +31,12 @@ glm::vec2 FromEye(const KyLocalFrame& plane, const KyView& view, const KyPoint3d
   return glm::vec2(AlongFrame(plane, KyMath::ToWorld({place.x, place.y, 0}) - view.eye));
 }
 
+// How far from the eye the waves reach: past the horizon while it is near.
+double ReachFrom(double height) {
+  const double horizon = std::sqrt(2 * kEarthRadius * height);
+  return std::clamp(std::max(40 * height, 1.2 * horizon), 4000.0, 150'000.0);
+}
+
 }  // namespace
 
 bool KyOceanRenderer::AddShipWake(const KyString& name, const KyPoint3d& position, bool shown, double heading,
@@ -77,13 +83,13 @@ void KyOceanRenderer::Draw(KyRenderArgs& args) {
   const KyLocalFrame plane = SteadyFrameNear(view.eye, 5);
   const KyVec2d drift(frame.seconds / kWaveSeconds, frame.seconds / kWaveSeconds / 3);
   KyProgram& program =
-      UseScreenRays(args, Shaders::ocean, KyDrawState::kTranslucent)
+      UseScreenRays(args, Shaders::ocean, KyDrawState::kOverlay)
           .Set("eyeAbove", EyeAbove(view, 0))
           .Set("east", glm::vec3(plane.east))
           .Set("north", glm::vec3(plane.north))
           .Set("waveWidth", kWaveWidth)
           .Set("eyeInWaves", glm::vec2(glm::fract(AlongFrame(plane, view.eye) / kWaveWidth - drift)))
-          .Set("reach", std::clamp(height * 40, 4000.0, 80'000.0))
+          .Set("reach", ReachFrom(height))
           .Set("strength", 1 - glm::smoothstep(kFadeHeight, kClearHeight, height))
           .Set("light", glm::vec3(frame.light))
           .Set("picture", device.GetSceneBkTexture(), 0)
