@@ -99,11 +99,12 @@ TEST_F(Weather, RainAndSnowFallNearTheGroundOnlyAndKeepTheSceneDrawing) {
   }
 }
 
-TEST_F(Weather, CloudsCoverTheGlobeAndAreSeenFromBelow) {
+TEST_F(Weather, CloudsCoverTheGlobeAreSeenFromBelowAndDriftNearTheGround) {
   Look(10, 30, 2e7);
   EXPECT_GT(ChangedPixels([&] { globe.Set("CloudsVisible", true); }), 4000);
+  EXPECT_EQ(FramesInThreeTicks(), 0);  // from so high the drift is not seen
+  Look(0, 45, 2000, 88);               // the layer is over the eye
   EXPECT_EQ(FramesInThreeTicks(), 3);
-  Look(0, 45, 2000, 88);  // the layer is over the eye
   EXPECT_GT(ChangedPixels([&] { globe.Set("CloudsVisible", false); }), 4000);
 }
 

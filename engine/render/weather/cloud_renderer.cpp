@@ -6,7 +6,8 @@
 namespace KyC {
 namespace {
 
-constexpr double kWindSpeed = 25;  // metres a second
+constexpr double kWindSpeed = 25;         // metres a second
+constexpr double kStillHeight = 100'000;  // metres, from where the drift is too slow to be seen
 // Only what repeats within a turn of the earth matters, so floats keep the drift exact.
 constexpr double kSecondsAround = 2 * kPi * (kEarthRadius + KyCloudRenderer::kHeight) / kWindSpeed;
 
@@ -26,7 +27,7 @@ void KyCloudRenderer::Draw(KyRenderArgs& args) {
       .Set("clouds", image_, 0)
       .Set("grain", args.GetRenderDevice().GetWaterDuDvTexture(), 1);
   args.GetRenderDevice().DrawSquare();
-  Shown();
+  if (frame.view.EyeHeight() < kStillHeight) Shown();
 }
 
 }  // namespace KyC

@@ -34,7 +34,7 @@ class KyLatLonGrid : public KyRenderer {
   bool dms_ = false;
   bool textVisible_ = true;
   bool lineVisible_ = true;
-  int maxDecimalPlace_ = 2;
+  int maxDecimalPlace_ = 3;  // as fine as the finest spacing
   KyTextStyle labelStyle_;
 };
 
