@@ -30,20 +30,21 @@ std::optional<glm::vec2> Seen(const KyView& view, double longitude, double latit
   return glm::vec2(*pixel);
 }
 
-}  // namespace
-
-KyLatLonGrid::KyLatLonGrid() {
-  labelStyle_.SetForeColor({1, 0.95f, 0.75f, 1});
-  labelStyle_.SetFontSize(12);
-}
-
-double KyLatLonGrid::SpacingFor(double eyeHeight) {
+// The degrees between lines for an eye at that height over the ground.
+double SpacingFor(double eyeHeight) {
   // The ground in view is about as wide as the eye is high; some five lines should cross it.
   const double wanted = std::max(eyeHeight, 0.0) / kMetresPerDegree / 5;
   for (const double spacing : kSpacings) {
     if (spacing <= wanted) return spacing;
   }
   return kSpacings[std::size(kSpacings) - 1];
+}
+
+}  // namespace
+
+KyLatLonGrid::KyLatLonGrid() {
+  labelStyle_.SetForeColor({1, 0.95f, 0.75f, 1});
+  labelStyle_.SetFontSize(12);
 }
 
 void KyLatLonGrid::Draw(KyRenderArgs& args) {

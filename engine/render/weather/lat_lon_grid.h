@@ -21,9 +21,6 @@ class KyLatLonGrid : public KyRenderer {
   int GetMaxDecimalPlace() const { return maxDecimalPlace_; }
   void SetMaxDecimalPlace(int places) { Change(maxDecimalPlace_, places); }
 
-  // The degrees between lines for an eye at that height over the ground.
-  static double SpacingFor(double eyeHeight);
-
  protected:
   void Draw(KyRenderArgs& args) override;
 

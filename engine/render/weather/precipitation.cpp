@@ -50,11 +50,12 @@ glm::vec3 Offset(const KyView& view, const KyLocalFrame& frame, const Fall& fall
   return glm::vec3(glm::fract(eye / fall.box));
 }
 
-}  // namespace
-
-double KyPrecipitation::ShownAt(double eyeHeight) {
-  return std::clamp(1 - eyeHeight / kClearHeight, 0.0, 1.0);
+// The share of the fall that is seen from that height over the ground. Under the ground, nothing falls.
+double ShownAt(double eyeHeight) {
+  return eyeHeight < 0 ? 0 : std::clamp(1 - eyeHeight / kClearHeight, 0.0, 1.0);
 }
+
+}  // namespace
 
 void KyPrecipitation::Draw(KyRenderArgs& args) {
   const KyRenderArgs::Frame& frame = args.GetFrame();

@@ -13,9 +13,6 @@ class KyPrecipitation : public KyMovingRenderer {
 
   explicit KyPrecipitation(Kind kind) : kind_(kind) { SetVisible(false); }
 
-  // The share of the fall that is seen from that height over the ground.
-  static double ShownAt(double eyeHeight);
-
  protected:
   void Draw(KyRenderArgs& args) override;
 
