@@ -64,6 +64,11 @@ export const SCENES = [
     about: 'Distances, areas and heights, measured with the mouse on the WGS 84 ellipsoid.',
   },
   {
+    id: 'weather',
+    title: 'Weather at sea',
+    about: "A ferry's wake and a helicopter's wash on the ocean, in rain under drifting clouds.",
+  },
+  {
     id: 'pins',
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",

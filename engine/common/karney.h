@@ -34,5 +34,13 @@ inline void boost::geometry::math::sin_cos_degrees<double>(const double& x, doub
   if (x != 0) sinx += 0.0, cosx += 0.0;
 }
 
+// GCC takes a variable that Boost sets on every path but one it cannot follow for unset.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/geometry/formulas/karney_direct.hpp>
 #include <boost/geometry/formulas/karney_inverse.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

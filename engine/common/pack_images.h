@@ -13,6 +13,7 @@ inline constexpr const char* kRiseDownIcon = "rise_down";
 inline constexpr const char* kNode = "node";
 inline constexpr const char* kUnderGroundFloor = "underground_floor";
 inline constexpr const char* kStar = "star";
+inline constexpr const char* kClouds = "clouds";
 inline constexpr const char* kFont = "font";
 
 inline constexpr const char* kSkyUp = "sky_up";

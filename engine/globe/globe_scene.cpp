@@ -31,6 +31,10 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
   }
   for (KyRuler* ruler : std::initializer_list<KyRuler*>{&rulerDistance_, &rulerArea_, &rulerHeight_})
     ruler->SetOwner(this);
+  for (KyRenderer* part : std::initializer_list<KyRenderer*>{&clouds_, &ocean_, &statusBar_})
+    part->SetOwner(this);
+  AddMoving(clouds_);
+  AddMoving(ocean_);
 }
 
 void KyGlobe3DScene::DrawWorld(double seconds) {
@@ -50,15 +54,21 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   GetRenderDevice()->Clear(underGround ? kSoil : kSpace);
   surface_.SetImageLayers(ImageLayersAmong(layers));
   surface_.Render(args);
+  ocean_.Render(args);
   drawLayers({KyPass::kGroundFills, KyPass::kGroundLines});
   drawLayers({KyPass::kOpaque});
   // The sky comes late, so that only the pixels that are left are shaded.
   if (!underGround) {
     stars_.Render(args);
     atmosphere_.Render(args);
+    clouds_.Render(args);
   }
+  GetRainRenderer()->Render(args);
+  GetSnowRenderer()->Render(args);
   drawLayers({KyPass::kTranslucent});
   drawLayers({KyPass::kSymbols});
+  latLonGrid_.Render(args);
+  statusBar_.Render(args);
 }
 
 }  // namespace KyC

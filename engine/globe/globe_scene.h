@@ -11,6 +11,10 @@
 #include "engine/render/sky/sun_renderer.h"
 #include "engine/render/surface/globe_surface.h"
 #include "engine/render/surface/under_ground_floor.h"
+#include "engine/render/weather/cloud_renderer.h"
+#include "engine/render/weather/lat_lon_grid.h"
+#include "engine/render/weather/ocean_renderer.h"
+#include "engine/render/weather/status_bar.h"
 
 namespace KyC {
 
@@ -25,10 +29,13 @@ class KyGlobe3DScene : public Ky3DScene {
   KyAtmosphere* GetAtmosphere() { return &atmosphere_; }
   KySunRenderer* GetSunRenderer() { return &sun_; }
   KySkyBox* GetSkyBox() { return &skyBox_; }
-  KyRenderer* GetLatLonGrid() { return &latLonGrid_; }
   KyRulerDistance* GetRulerDistance() { return &rulerDistance_; }
   KyRulerArea* GetRulerArea() { return &rulerArea_; }
   KyRulerHeight* GetRulerHeight() { return &rulerHeight_; }
+  KyLatLonGrid* GetLatLonGrid() { return &latLonGrid_; }
+  KyCloudRenderer* GetClouderRenderer() { return &clouds_; }
+  KyOceanRenderer* GetOceanRenderer() { return &ocean_; }
+  KyStatusBar* GetStatusBar() { return &statusBar_; }
   // The one in the head-up display, if any.
   KyControlPanel* GetControlPanel() {
     return static_cast<KyControlPanel*>(GetHudControlList()->GetByType(KyHudControl::kControlPanel));
@@ -44,10 +51,13 @@ class KyGlobe3DScene : public Ky3DScene {
   KyAtmosphere atmosphere_;
   KySunRenderer sun_;
   KySkyBox skyBox_;
-  KyRenderer latLonGrid_;
   KyRulerDistance rulerDistance_{*GetTerrains(), *GetSketchLayer()};
   KyRulerArea rulerArea_{*GetTerrains(), *GetSketchLayer()};
   KyRulerHeight rulerHeight_{*GetTerrains(), *GetSketchLayer()};
+  KyLatLonGrid latLonGrid_;
+  KyCloudRenderer clouds_;
+  KyOceanRenderer ocean_;
+  KyStatusBar statusBar_;
 };
 
 }  // namespace KyC

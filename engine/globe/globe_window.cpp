@@ -109,6 +109,7 @@ void KyGlobe3DWindow::OnLButtonDblClk(unsigned flags, const KyPoint2i& pixel) {
 }
 
 void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
+  scene_.GetStatusBar()->SetPointer(pixel);
   const Buttons& held = GetButtons();
   const bool anyHeld = held.left || held.right || held.middle;
   if (pressedAt_ && !IsWithinClickSlack(pixel, *pressedAt_)) pressedAt_.reset();
@@ -130,6 +131,7 @@ void KyGlobe3DWindow::OnMouseMove(unsigned, const KyPoint2i& pixel) {
 }
 
 void KyGlobe3DWindow::OnMouseLeave() {
+  scene_.GetStatusBar()->SetPointer({});
   scene_.GetHudControlList()->OnMouseLeave(*scene_.GetRenderArgs());
   hover_.OnLeave();
 }

@@ -14,6 +14,10 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   args_.GetHighlightMarkerStyle()->SetOwner(this);
   args_.GetHighlightEntityStyle()->SetOwner(this);
   sketch_.SetOwner(this);
+  for (KyPrecipitation* fall : {&rain_, &snow_}) {
+    fall->SetOwner(this);
+    AddMoving(*fall);
+  }
 }
 
 void Ky3DScene::OnPartChanged(KyTracked& part) {
@@ -33,6 +37,7 @@ void Ky3DScene::Update() {
   const double seconds = now - std::exchange(updatedAt_, now);
   layers_.Update(seconds);
   hudControls_.Update(seconds);
+  for (KyMovingRenderer* part : moving_) part->Tick();
 }
 
 void Ky3DScene::Render() {

@@ -5,6 +5,7 @@
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
 #include "engine/render/terrain/terrains.h"
+#include "engine/render/weather/precipitation.h"
 
 namespace KyC {
 
@@ -38,6 +39,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyRubberBand* GetLastTrackedArea() { return &lastTrackedArea_; }
   void ClearLastTrackPolyline() { lastTrackedLine_.Hide(); }
   void ClearLastTrackPolygon() { lastTrackedArea_.Hide(); }
+  KyPrecipitation* GetRainRenderer() { return &rain_; }
+  KyPrecipitation* GetSnowRenderer() { return &snow_; }
 
   // Moves whatever moves by the clock.
   void Update();
@@ -59,6 +62,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   virtual void DrawWorld(double seconds) = 0;
   void OnPartChanged(KyTracked& part) override;
   void Prime(KyFeature& feature) override { PrimeDrawingOf(feature, args_); }
+  // A part that is drawn anew while it shows, for it moves with the clock.
+  void AddMoving(KyMovingRenderer& part) { moving_.push_back(&part); }
 
  private:
   const Platform::Window& window_;
@@ -71,6 +76,9 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyMemoryLayer sketch_;
   KyRubberBand lastTrackedLine_{sketch_};
   KyRubberBand lastTrackedArea_{sketch_};
+  KyPrecipitation rain_{KyPrecipitation::Kind::kRain};
+  KyPrecipitation snow_{KyPrecipitation::Kind::kSnow};
+  std::vector<KyMovingRenderer*> moving_;
 
   double updatedAt_ = window_.Now();
   bool changed_ = true;

@@ -54,6 +54,15 @@ struct MarshalPointer {
   }
 };
 
+// Makes a pointer to an engine object that its owner keeps in itself cross as a new wrapper that borrows it,
+// even if it is counted: no count of references may delete it.
+template <class Wrapped>
+struct MarshalMember : MarshalPointer<Wrapped> {
+  static FB::variant Write(typename Wrapped::Engine* object, const FB::BrowserHostPtr& host) {
+    return object ? WrapAs<Wrapped>(host, Wrapped::Held::Borrow(object)) : nullptr;
+  }
+};
+
 // Results that the wrapper is to own.
 template <class T>
 struct FB::Marshal<KyC::KyRef<T>> : Marshal<T*> {};

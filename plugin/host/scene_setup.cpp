@@ -63,6 +63,7 @@ void DressScene(KyGlobe3DScene& scene, const KyRawDataResource& pack) {
     scene.GetStarsRenderer()->SetStarImage(image);
     scene.GetStarsRenderer()->SetVisible(true);
   }
+  scene.GetClouderRenderer()->SetCloudImage(pack.Find(PackImages::kClouds));
   scene.GetRenderArgs()->GetShared<KyFonts>().SetBuiltIn(pack.Find(PackImages::kFont));
   scene.GetAtmosphere()->SetShaderUsed(true);
   scene.GetSunRenderer()->SetVisible(false);

@@ -26,4 +26,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareEditHistory(names);
   DeclareHud(names);
   DeclareMeasuring(names);
+  DeclareWeather(names);
 }

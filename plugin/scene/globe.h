@@ -20,6 +20,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclareEditHistory(Names& names);
   static void DeclareHud(Names& names);
   static void DeclareMeasuring(Names& names);
+  static void DeclareWeather(Names& names);
 
   // The targets of those names; null once the window is gone.
   KyC::KyGlobe3DScene* GetScene() const { return Get() ? Get()->GetGlobe3DScene() : nullptr; }

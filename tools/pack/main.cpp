@@ -17,6 +17,7 @@ int main(int count, char** arguments) try {
   const Studio studio(folder);
   PaintEarth(studio, arguments[1]);
   PaintSurfaces(studio);
+  PaintWeather(studio);
   PaintSky(studio);
   PaintIcons(studio);
   PaintControlPanel(studio);

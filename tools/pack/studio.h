@@ -23,6 +23,7 @@ class Studio {
 
 void PaintEarth(const Studio& studio, const std::string& photoPath);
 void PaintSurfaces(const Studio& studio);
+void PaintWeather(const Studio& studio);
 void PaintSky(const Studio& studio);
 void PaintIcons(const Studio& studio);
 void PaintControlPanel(const Studio& studio);
