@@ -32,6 +32,17 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   // by scripts.
   KyLayer* GetSketchLayer() { return &sketch_; }
 
+  // A colour for the space behind the earth, in place of the dark of space, while the eye's height lies
+  // between the two altitudes. An altitude of 0 or less sets no limit.
+  bool IsUserBackgroundColorValid() const { return userBackground_.valid; }
+  void SetUserBackgroundColorValid(bool valid) { Change(userBackground_.valid, valid); }
+  const KyColor3& GetUserBackgroundColor() const { return userBackground_.color; }
+  void SetUserBackgroundColor(const KyColor3& color) { Change(userBackground_.color, color); }
+  double GetMinUserBackgroundAlt() const { return userBackground_.minAltitude; }
+  void SetMinUserBackgroundAlt(double metres) { Change(userBackground_.minAltitude, metres); }
+  double GetMaxUserBackgroundAlt() const { return userBackground_.maxAltitude; }
+  void SetMaxUserBackgroundAlt(double metres) { Change(userBackground_.maxAltitude, metres); }
+
   // Moves whatever moves by the clock.
   void Update();
 
@@ -52,6 +63,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   virtual void DrawWorld(double seconds) = 0;
   void OnPartChanged(KyTracked& part) override;
   void Prime(KyFeature& feature) override { PrimeDrawingOf(feature, args_); }
+  // The user's background colour, if it is shown from that height.
+  std::optional<KyColor3> UserBackgroundAt(double eyeHeight) const;
 
  private:
   const Platform::Window& window_;
@@ -62,6 +75,12 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyTerrains terrains_;
   KyHudControlList hudControls_;
   KyMemoryLayer sketch_;
+  struct UserBackground {
+    bool valid = false;
+    KyColor3 color{0, 0, 0};
+    double minAltitude = 0;
+    double maxAltitude = 0;
+  } userBackground_;
 
   double updatedAt_ = window_.Now();
   bool changed_ = true;

@@ -25,4 +25,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclarePicking(names);
   DeclareEditHistory(names);
   DeclareHud(names);
+  DeclareDisplay(names);
 }
