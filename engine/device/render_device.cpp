@@ -40,8 +40,9 @@ bool KyRenderDevice::BeginFrame() {
   gl_->context.DeleteDiscarded();
 
   const Platform::WindowSize size = window_->GetSize();
-  if (const int samples = FrameSamples()) {
-    Prepare(gl_->multisampled, size.DeviceWidth(), size.DeviceHeight(), samples);
+  gl_->multisampling = FrameSamples() > 0;
+  if (gl_->multisampling) {
+    Prepare(gl_->multisampled, size.DeviceWidth(), size.DeviceHeight(), FrameSamples());
     glBindFramebuffer(GL_FRAMEBUFFER, gl_->multisampled.framebuffer.GetName());
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -53,7 +54,7 @@ bool KyRenderDevice::BeginFrame() {
 }
 
 void KyRenderDevice::EndFrame() {
-  if (BoundFramebuffer() != 0) {
+  if (gl_->multisampling) {
     const Platform::WindowSize size = window_->GetSize();
     ResolveFrame(size.DeviceWidth(), size.DeviceHeight());
   }

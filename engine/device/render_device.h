@@ -102,8 +102,9 @@ class KyRenderDevice : public KyTracked {
     KyMesh square;
     Target aside;
     std::set<std::uint64_t> drawnAside;
-    Target multisampled;  // what an antialiased frame is drawn into
-    Target resolved;      // and then averaged into, on its way to the window
+    bool multisampling = false;  // in the frame being drawn
+    Target multisampled;         // what an antialiased frame is drawn into
+    Target resolved;             // and then averaged into, on its way to the window
   };
 
   int FrameSamples() const;
