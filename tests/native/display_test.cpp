@@ -90,18 +90,33 @@ TEST_F(Display, BothFacesAreDrawnOnlyWhileAskedFor) {
   EXPECT_EQ(device.GetCullMode(), KyC::KyRenderDevice::kOneSided);
 }
 
-TEST_F(Display, ModelsAreLitByTheAmbientColourAndTheSunUnlessLightingIsOff) {
-  const Script plate = Show(Plate());
-  const Rgb usual = ColorAt(Paint(), 5 * kMetre, -5 * kMetre, 1);
-  EXPECT_TRUE(usual.red > 200 && usual.red < 253 && usual.green < 10) << usual;
+TEST_F(Display, ModelsAndSolidsAreLitByTheAmbientColourAndTheSunUnlessLightingIsOff) {
+  Show(Plate());
+  const Places square{{-0.001, 0.001, 100}, {0.001, 0.001, 100}, {0.001, 0.003, 100}, {-0.001, 0.003, 100}};
+  const Script walls = Create("ExtrudeStyle").Set("ExtrudeValue", 200);
+  walls.Set("BodyStyle", Create("SimplePolygonStyle3D").Set("FillColor", Color(255, 255, 255)));
+  Show(Shape("GeoPolygon3D", {square}).Set("AltitudeMode", 1).Set("ExtrudeStyle", walls));
+  // The plate from right above it, and the front wall of the building from far south.
+  const auto colours = [&] {
+    Look(0, 0, 150);
+    const Rgb plate = ColorAt(Paint(), 5 * kMetre, -5 * kMetre, 1);
+    Look(0, 0, 1500, 60);
+    return std::pair{plate, ColorAt(Paint(), 0, 0.001, 250)};
+  };
+  const auto [plate, wall] = colours();
+  EXPECT_TRUE(plate.red > 200 && plate.red < 253 && plate.green < 10) << plate;
+  EXPECT_TRUE(wall.red > 100 && wall.red < 240) << wall;
 
   globe.Call("SetSceneAmbient", Color(0, 0, 255));
-  const Rgb bluish = ColorAt(Paint(), 5 * kMetre, -5 * kMetre, 1);
-  EXPECT_LT(bluish.red, usual.red - 100);
-  EXPECT_GT(bluish.blue, bluish.red + 100);
+  const auto [bluishPlate, bluishWall] = colours();
+  EXPECT_LT(bluishPlate.red, plate.red - 100);
+  EXPECT_GT(bluishPlate.blue, bluishPlate.red + 100);
+  EXPECT_GT(bluishWall.blue, bluishWall.red + 60) << bluishWall;
 
   globe.Set("ModelUseLighting", false);
-  EXPECT_LE(ColorAt(Paint(), 5 * kMetre, -5 * kMetre, 1).DistanceTo({255, 0, 255}), 3);
+  const auto [unlitPlate, unlitWall] = colours();
+  EXPECT_LE(unlitPlate.DistanceTo({255, 0, 255}), 3);
+  EXPECT_GT(unlitWall.red, std::max(230, wall.red + 10)) << unlitWall;  // but for a little haze
 }
 
 // The plate is some fifty pixels across from here, and the triangle some two hundred.
