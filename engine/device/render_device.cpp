@@ -42,9 +42,12 @@ bool KyRenderDevice::BeginFrame() {
   const Platform::WindowSize size = window_->GetSize();
   gl_->multisampling = FrameSamples() > 0;
   if (gl_->multisampling) {
-    Prepare(gl_->multisampled, size.DeviceWidth(), size.DeviceHeight(), FrameSamples());
+    EnsureTarget(gl_->multisampled, size.DeviceWidth(), size.DeviceHeight(), FrameSamples());
     glBindFramebuffer(GL_FRAMEBUFFER, gl_->multisampled.framebuffer.GetName());
   } else {
+    // The memory of a window's worth of samples is given back.
+    gl_->multisampled = {};
+    gl_->resolved = {};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   glViewport(0, 0, size.DeviceWidth(), size.DeviceHeight());
@@ -63,7 +66,7 @@ void KyRenderDevice::EndFrame() {
 
 // Averaging the samples needs a target of the same format; copying to the window then may convert.
 void KyRenderDevice::ResolveFrame(int width, int height) {
-  Prepare(gl_->resolved, width, height, 0);
+  EnsureTarget(gl_->resolved, width, height, 0);
   const auto copy = [&](GLuint from, GLuint to) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -99,13 +102,13 @@ void KyRenderDevice::DrawSquare() {
 }
 
 void KyRenderDevice::DrawAside(std::uint64_t kind, const std::function<void()>& draw) {
-  if (!gl_ || !window_->MakeCurrent()) return;
+  if (!gl_) return;
   // Pipelines built for one sample count do not serve another.
   if (gl_->aside.samples != FrameSamples()) gl_->drawnAside.clear();
-  if (gl_->drawnAside.contains(kind)) return;
+  if (gl_->drawnAside.contains(kind) || !window_->MakeCurrent()) return;
   gl_->drawnAside.insert(kind);
   const GLuint bound = BoundFramebuffer();
-  Prepare(gl_->aside, 1, 1, FrameSamples());
+  EnsureTarget(gl_->aside, 1, 1, FrameSamples());
   glBindFramebuffer(GL_FRAMEBUFFER, gl_->aside.framebuffer.GetName());
   glViewport(0, 0, 1, 1);
   draw();
@@ -119,7 +122,7 @@ void KyRenderDevice::DrawAside(std::uint64_t kind, const std::function<void()>& 
 int KyRenderDevice::FrameSamples() const { return antialiasing_ ? kAntialiasingSamples : 0; }
 
 // A pipeline serves only targets of the formats that it was built for. The window has no alpha.
-void KyRenderDevice::Prepare(Target& target, int width, int height, int samples) {
+void KyRenderDevice::EnsureTarget(Target& target, int width, int height, int samples) {
   if (target.framebuffer.IsValid() && target.width == width && target.height == height &&
       target.samples == samples)
     return;

@@ -108,7 +108,8 @@ class KyRenderDevice : public KyTracked {
   };
 
   int FrameSamples() const;
-  void Prepare(Target& target, int width, int height, int samples);
+  // Makes the target anew unless it has that size and number of samples.
+  void EnsureTarget(Target& target, int width, int height, int samples);
   void ResolveFrame(int width, int height);
 
   void SetTexture(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap = KyTexture::Wrap::kNone);
