@@ -1,5 +1,6 @@
 #include "engine/device/render_device.h"
 
+#include "engine/common/file.h"
 #include "platform/gl.h"
 
 namespace KyC {
@@ -11,6 +12,15 @@ struct Corner {
 };
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+// Enough to smooth edges well; every GL ES 3 device has at least this many for 8-bit colour.
+constexpr int kAntialiasingSamples = 4;
+
+GLuint BoundFramebuffer() {
+  GLint name = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &name);
+  return static_cast<GLuint>(name);
+}
 
 }  // namespace
 
@@ -30,10 +40,41 @@ bool KyRenderDevice::BeginFrame() {
   gl_->context.DeleteDiscarded();
 
   const Platform::WindowSize size = window_->GetSize();
+  gl_->multisampling = FrameSamples() > 0;
+  if (gl_->multisampling) {
+    EnsureTarget(gl_->multisampled, size.DeviceWidth(), size.DeviceHeight(), FrameSamples());
+    glBindFramebuffer(GL_FRAMEBUFFER, gl_->multisampled.framebuffer.GetName());
+  } else {
+    // The memory of a window's worth of samples is given back.
+    gl_->multisampled = {};
+    gl_->resolved = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   glViewport(0, 0, size.DeviceWidth(), size.DeviceHeight());
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthFunc(GL_LEQUAL);
   return true;
+}
+
+void KyRenderDevice::EndFrame() {
+  if (gl_->multisampling) {
+    const Platform::WindowSize size = window_->GetSize();
+    ResolveFrame(size.DeviceWidth(), size.DeviceHeight());
+  }
+  window_->Present();
+}
+
+// Averaging the samples needs a target of the same format; copying to the window then may convert.
+void KyRenderDevice::ResolveFrame(int width, int height) {
+  EnsureTarget(gl_->resolved, width, height, 0);
+  const auto copy = [&](GLuint from, GLuint to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  };
+  copy(gl_->multisampled.framebuffer.GetName(), gl_->resolved.framebuffer.GetName());
+  copy(gl_->resolved.framebuffer.GetName(), 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void KyRenderDevice::Clear(const KyColor3& color) {
@@ -45,7 +86,7 @@ void KyRenderDevice::Clear(const KyColor3& color) {
 KyProgram& KyRenderDevice::Use(const KyShaderSource& shaders, const KyDrawState& state) {
   Switch(GL_DEPTH_TEST, state.depthTest);
   Switch(GL_BLEND, state.blend);
-  Switch(GL_CULL_FACE, state.cullBackFaces);
+  Switch(GL_CULL_FACE, state.cullBackFaces && cullMode_ != kBothFaces);
   glDepthMask(state.depthWrite);
   KyProgram& program = gl_->programs.try_emplace(&shaders, gl_->context, shaders).first->second;
   program.Use();
@@ -61,31 +102,49 @@ void KyRenderDevice::DrawSquare() {
 }
 
 void KyRenderDevice::DrawAside(std::uint64_t kind, const std::function<void()>& draw) {
-  if (!gl_ || gl_->drawnAside.contains(kind) || !window_->MakeCurrent()) return;
+  if (!gl_) return;
+  // Pipelines built for one sample count do not serve another.
+  if (gl_->aside.samples != FrameSamples()) gl_->drawnAside.clear();
+  if (gl_->drawnAside.contains(kind) || !window_->MakeCurrent()) return;
   gl_->drawnAside.insert(kind);
-  if (!gl_->asideFramebuffer.IsValid()) MakeAsideTarget();
-  glBindFramebuffer(GL_FRAMEBUFFER, gl_->asideFramebuffer.GetName());
+  const GLuint bound = BoundFramebuffer();
+  EnsureTarget(gl_->aside, 1, 1, FrameSamples());
+  glBindFramebuffer(GL_FRAMEBUFFER, gl_->aside.framebuffer.GetName());
   glViewport(0, 0, 1, 1);
   draw();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, bound);
   // The driver may hold commands back until the page yields, which would be too late.
   glFlush();
   const Platform::WindowSize size = window_->GetSize();
   glViewport(0, 0, size.DeviceWidth(), size.DeviceHeight());
 }
 
+int KyRenderDevice::FrameSamples() const { return antialiasing_ ? kAntialiasingSamples : 0; }
+
 // A pipeline serves only targets of the formats that it was built for. The window has no alpha.
-void KyRenderDevice::MakeAsideTarget() {
-  gl_->asideFramebuffer = KyGlObject(gl_->context, KyGlKind::kFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, gl_->asideFramebuffer.GetName());
+void KyRenderDevice::EnsureTarget(Target& target, int width, int height, int samples) {
+  if (target.framebuffer.IsValid() && target.width == width && target.height == height &&
+      target.samples == samples)
+    return;
+  target = {KyGlObject(gl_->context, KyGlKind::kFramebuffer), {}, width, height, samples};
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.GetName());
   const std::pair<GLenum, GLenum> attachments[] = {{GL_RGBA8, GL_COLOR_ATTACHMENT0},
                                                    {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}};
   for (size_t i = 0; i < std::size(attachments); ++i) {
-    KyGlObject& renderbuffer = gl_->asideRenderbuffers[i] = KyGlObject(gl_->context, KyGlKind::kRenderbuffer);
+    KyGlObject& renderbuffer = target.renderbuffers[i] = KyGlObject(gl_->context, KyGlKind::kRenderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.GetName());
-    glRenderbufferStorage(GL_RENDERBUFFER, attachments[i].first, 1, 1);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, attachments[i].first, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i].second, GL_RENDERBUFFER, renderbuffer.GetName());
   }
+}
+
+bool KyRenderDevice::SetSceneBkTexture(const KyString& path) {
+  const std::optional<std::string> bytes = KyFile::Read(path);
+  KyImagePtr image = bytes ? KyImgUtility::LoadImageData(*bytes, path, true) : nullptr;
+  if (!image) return false;
+  sceneBk_ = KyTexture([image] { return image; }, KyTexture::Wrap::kEastWest);
+  Changed();
+  return true;
 }
 
 void KyRenderDevice::SetTexture(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap) {

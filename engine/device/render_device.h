@@ -38,7 +38,18 @@ class KyRenderDevice : public KyTracked {
 
   // False when the window cannot be drawn in at present. Nothing below may be called then.
   bool BeginFrame();
-  void EndFrame() { window_->Present(); }
+  void EndFrame();
+
+  // How draw states that leave out back faces are obeyed: kBothFaces draws both faces of everything, and any
+  // other mode leaves the back faces out.
+  static constexpr int kBothFaces = 1;
+  static constexpr int kOneSided = 3;
+  int GetCullMode() const { return cullMode_; }
+  void SetCullMode(int mode) { Change(cullMode_, mode); }
+
+  // Draws each frame multisampled, which smooths edges, and then copies it into the window.
+  bool IsAntialiasing() const { return antialiasing_; }
+  void SetAntialiasing(bool on) { Change(antialiasing_, on); }
 
   KyGlContext& GetContext() { return gl_->context; }
   double GetPixelRatio() const { return window_->GetSize().pixelRatio; }
@@ -56,6 +67,8 @@ class KyRenderDevice : public KyTracked {
   void SetSceneBkTexture(KyRawDataPtr image) {
     SetTexture(sceneBk_, std::move(image), KyTexture::Wrap::kEastWest);
   }
+  // From an image file. One that cannot be read or decoded changes nothing, and is reported.
+  bool SetSceneBkTexture(const KyString& path);
   void SetWaterDuDvTexture(KyRawDataPtr image) {
     SetTexture(waterDuDv_, std::move(image), KyTexture::Wrap::kBoth);
   }
@@ -73,22 +86,38 @@ class KyRenderDevice : public KyTracked {
   KyTexture& GetWaterNormalTexture() { return waterNormal_; }
 
  private:
+  // A framebuffer of the formats that every frame is drawn with.
+  struct Target {
+    KyGlObject framebuffer;
+    std::array<KyGlObject, 2> renderbuffers;  // colour, then depth and stencil
+    int width = 0;
+    int height = 0;
+    int samples = 0;
+  };
+
   // What is lost with the GL context.
   struct GlResources {
     KyGlContext context;
     std::map<const KyShaderSource*, KyProgram> programs;
     KyMesh square;
-    KyGlObject asideFramebuffer;
-    std::array<KyGlObject, 2> asideRenderbuffers;  // colour, then depth and stencil
+    Target aside;
     std::set<std::uint64_t> drawnAside;
+    bool multisampling = false;  // in the frame being drawn
+    Target multisampled;         // what an antialiased frame is drawn into
+    Target resolved;             // and then averaged into, on its way to the window
   };
 
-  void MakeAsideTarget();
+  int FrameSamples() const;
+  // Makes the target anew unless it has that size and number of samples.
+  void EnsureTarget(Target& target, int width, int height, int samples);
+  void ResolveFrame(int width, int height);
 
   void SetTexture(KyTexture& texture, KyRawDataPtr image, KyTexture::Wrap wrap = KyTexture::Wrap::kNone);
 
   Platform::WindowHandle window_;
   std::unique_ptr<GlResources> gl_;
+  int cullMode_ = kOneSided;
+  bool antialiasing_ = false;
   KyTexture sceneBk_;
   KyTexture waterDuDv_;
   KyTexture waterNormal_;

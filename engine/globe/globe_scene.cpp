@@ -6,13 +6,6 @@ namespace {
 constexpr KyColor3 kSpace{0.008f, 0.012f, 0.028f};
 constexpr KyColor3 kSoil{0.13f, 0.10f, 0.08f};
 
-// From high over the viewer's left shoulder, wherever on the earth they are, so that nothing is seen in the
-// dark.
-KyVec3d LightFor(const KyView& view) {
-  const KyVec3d up = glm::normalize(view.eye);
-  return glm::normalize(up - 0.7 * view.right - 0.4 * glm::cross(up, view.right));
-}
-
 std::vector<KyImageTileLayer*> ImageLayersAmong(const std::vector<KyLayer*>& layers) {
   std::vector<KyImageTileLayer*> images;
   for (KyLayer* layer : layers) {
@@ -40,7 +33,7 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
 void KyGlobe3DScene::DrawWorld(double seconds) {
   KyRenderArgs& args = *GetRenderArgs();
   const KyView view = args.GetCamera().GetView();
-  args.BeginFrame({view, atmosphere_.GetHaze(view), LightFor(view), seconds});
+  args.BeginFrame({view, atmosphere_.GetHaze(view), sun_.GetDirection(view), seconds});
   std::vector<KyLayer*> layers = GetLayers()->Prepare(args);
   GetSketchLayer()->Prepare(args);
   layers.push_back(GetSketchLayer());
@@ -51,7 +44,8 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   };
 
   const bool underGround = view.EyeHeight() < 0;
-  GetRenderDevice()->Clear(underGround ? kSoil : kSpace);
+  const std::optional<KyColor3> userBackground = UserBackgroundAt(view.EyeHeight());
+  GetRenderDevice()->Clear(underGround ? kSoil : userBackground.value_or(kSpace));
   surface_.SetImageLayers(ImageLayersAmong(layers));
   surface_.Render(args);
   ocean_.Render(args);
@@ -59,8 +53,13 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   drawLayers({KyPass::kOpaque});
   // The sky comes late, so that only the pixels that are left are shaded.
   if (!underGround) {
-    stars_.Render(args);
+    // The user's colour stands in for all that lies beyond the air.
+    const bool boxed = skyBox_.IsVisible() && !userBackground;
+    if (boxed) skyBox_.Render(args);
+    if (!boxed && !userBackground) stars_.Render(args);
+    atmosphere_.SetOverSkyBox(boxed);
     atmosphere_.Render(args);
+    sun_.Render(args);
     clouds_.Render(args);
   }
   GetRainRenderer()->Render(args);

@@ -13,6 +13,7 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   hudControls_.SetOwner(this);
   args_.GetHighlightMarkerStyle()->SetOwner(this);
   args_.GetHighlightEntityStyle()->SetOwner(this);
+  args_.GetDisplaySettings().SetOwner(this);
   sketch_.SetOwner(this);
   for (KyPrecipitation* fall : {&rain_, &snow_}) {
     fall->SetOwner(this);
@@ -54,6 +55,13 @@ void Ky3DScene::Refresh() {
     device_.EndFrame();
   }
   drawnSize_ = window_.GetSize();
+}
+
+std::optional<KyColor3> Ky3DScene::UserBackgroundAt(double eyeHeight) const {
+  const UserBackground& background = userBackground_;
+  if (!background.valid || !IsWithinLimits(eyeHeight, background.minAltitude, background.maxAltitude))
+    return {};
+  return background.color;
 }
 
 std::optional<KyScenePick> Ky3DScene::Pick(const KyPoint2i& pixel, bool anyLayer, double tolerance,

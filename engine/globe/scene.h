@@ -42,6 +42,17 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyPrecipitation* GetRainRenderer() { return &rain_; }
   KyPrecipitation* GetSnowRenderer() { return &snow_; }
 
+  // A colour for the space behind the earth, in place of the dark of space, while the eye's height lies
+  // between the two altitudes. An altitude of 0 or less sets no limit.
+  bool IsUserBackgroundColorValid() const { return userBackground_.valid; }
+  void SetUserBackgroundColorValid(bool valid) { Change(userBackground_.valid, valid); }
+  const KyColor3& GetUserBackgroundColor() const { return userBackground_.color; }
+  void SetUserBackgroundColor(const KyColor3& color) { Change(userBackground_.color, color); }
+  double GetMinUserBackgroundAlt() const { return userBackground_.minAltitude; }
+  void SetMinUserBackgroundAlt(double metres) { Change(userBackground_.minAltitude, metres); }
+  double GetMaxUserBackgroundAlt() const { return userBackground_.maxAltitude; }
+  void SetMaxUserBackgroundAlt(double metres) { Change(userBackground_.maxAltitude, metres); }
+
   // Moves whatever moves by the clock.
   void Update();
 
@@ -64,6 +75,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   void Prime(KyFeature& feature) override { PrimeDrawingOf(feature, args_); }
   // A part that is drawn anew while it shows, for it moves with the clock.
   void AddMoving(KyMovingRenderer& part) { moving_.push_back(&part); }
+  // The user's background colour, if it is shown from that height.
+  std::optional<KyColor3> UserBackgroundAt(double eyeHeight) const;
 
  private:
   const Platform::Window& window_;
@@ -79,6 +92,12 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyPrecipitation rain_{KyPrecipitation::Kind::kRain};
   KyPrecipitation snow_{KyPrecipitation::Kind::kSnow};
   std::vector<KyMovingRenderer*> moving_;
+  struct UserBackground {
+    bool valid = false;
+    KyColor3 color{0, 0, 0};
+    double minAltitude = 0;
+    double maxAltitude = 0;
+  } userBackground_;
 
   double updatedAt_ = window_.Now();
   bool changed_ = true;

@@ -9,6 +9,7 @@
 #include "engine/feature/styles/entity_style.h"
 #include "engine/feature/styles/point_styles.h"
 #include "engine/render/camera/sphere_camera.h"
+#include "engine/render/display_settings.h"
 #include "engine/render/edit_history.h"
 #include "engine/render/selection.h"
 
@@ -84,6 +85,9 @@ class KyRenderArgs {
   // The edits of the scene's features.
   KyEditHistory& GetEditHistory() { return editHistory_; }
 
+  KyDisplaySettings& GetDisplaySettings() { return display_; }
+  const KyDisplaySettings& GetDisplaySettings() const { return display_; }
+
   // Listeners to what the mouse does to a control of the head-up display, told which.
   struct HudEvents {
     KyCallback<KyHudControl*> mouseDown, mouseUp, mouseDbClick, mouseMove, mouseInto, mouseOut;
@@ -125,6 +129,7 @@ class KyRenderArgs {
   KyFileCache<const KyImageData> images_;
   std::map<std::type_index, std::unique_ptr<KySharedResource>> shared_;
   KyEditHistory editHistory_;
+  KyDisplaySettings display_;
 
   KyRenderSelection selection_;
   float pointTolerance_ = 4;

@@ -27,4 +27,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareHud(names);
   DeclareMeasuring(names);
   DeclareWeather(names);
+  DeclareDisplay(names);
 }

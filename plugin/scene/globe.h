@@ -21,6 +21,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclareHud(Names& names);
   static void DeclareMeasuring(Names& names);
   static void DeclareWeather(Names& names);
+  static void DeclareDisplay(Names& names);
 
   // The targets of those names; null once the window is gone.
   KyC::KyGlobe3DScene* GetScene() const { return Get() ? Get()->GetGlobe3DScene() : nullptr; }
@@ -29,6 +30,10 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   KyC::KyCameraSphereSetting* GetSphereSetting() const {
     return Get() ? GetCamera()->GetSphereSetting() : nullptr;
   }
+  KyC::KyDisplaySettings* GetDisplaySettings() const {
+    return Get() ? &GetScene()->GetRenderArgs()->GetDisplaySettings() : nullptr;
+  }
+  KyC::KyRenderDevice* GetRenderDevice() const { return Get() ? GetScene()->GetRenderDevice() : nullptr; }
   KyC::KyEditHistory* GetEditHistory() const {
     return Get() ? &GetScene()->GetRenderArgs()->GetEditHistory() : nullptr;
   }

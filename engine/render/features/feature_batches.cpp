@@ -88,7 +88,10 @@ void KyFeatureBatches::Prepare(KyRenderArgs& args, const KyObjectRanges& ranges)
   }
 
   const KyView& view = args.GetFrame().view;
-  if (std::exchange(rangesApplied_, ranges.LimitsAnything()) || rangesApplied_) ApplyRanges(view, ranges);
+  const KyDisplaySettings& display = args.GetDisplaySettings();
+  const bool limited = ranges.LimitsAnything() || display.GetMinModelVisibleSize() > 0 ||
+                       display.GetMinVectorVisibleSize() > 0;
+  if (std::exchange(rangesApplied_, limited) || rangesApplied_) ApplyRanges(view, ranges, display);
   std::erase_if(sheets_, [](const auto& sheet) { return sheet.second.entries.empty(); });
   for (auto& [number, sheet] : sheets_) Refresh(sheet, args);
   for (Region& region : regions_) Refresh(region, args);
@@ -106,10 +109,12 @@ void KyFeatureBatches::Place(KyFeature& feature) {
   if (!geometry || !feature.IsVisible() || feature.IsDeleted()) return;
 
   // Only its file tells a model's size.
-  if (const auto* model = dynamic_cast<const KyGeoModel*>(geometry)) model->GetDataToDraw();
+  const auto* model = dynamic_cast<const KyGeoModel*>(geometry);
+  if (model) model->GetDataToDraw();
   const auto [center, radius, top] = ExtentOf(feature, *geometry);
   Region& region = RegionFor(feature, center);
-  region.entries.push_back(&(entries_[&feature] = {&feature, &region, center, radius, top}));
+  region.entries.push_back(
+      &(entries_[&feature] = {&feature, &region, center, radius, top, model != nullptr}));
   region.changed = true;
 }
 
@@ -166,7 +171,8 @@ void KyFeatureBatches::Split(Region& region) {
   region.changed = true;
 }
 
-void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ranges) {
+void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ranges,
+                                   const KyDisplaySettings& display) {
   const auto distanceOf = [&](const Entry& entry) {
     // The sphere about a long, low shape reaches far above it.
     return std::max(
@@ -178,7 +184,10 @@ void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ran
   }
   for (auto& [feature, entry] : entries_) {
     const double distance = distanceOf(entry);
-    const bool inRange = distance <= farthest && ranges.Admits(view, distance, entry.radius);
+    const int minPixels = entry.model ? display.GetMinModelVisibleSize() : display.GetMinVectorVisibleSize();
+    // A point has no size, and is never too small.
+    const bool largeEnough = entry.radius == 0 || PixelsAcross(view, distance, entry.radius) >= minPixels;
+    const bool inRange = distance <= farthest && ranges.Admits(view, distance, entry.radius) && largeEnough;
     if (std::exchange(entry.inRange, inRange) != inRange) entry.region->changed = true;
   }
 }

@@ -37,6 +37,7 @@ class KyFeatureBatches : public KyFeatureObserver {
     KyVec3d center{0};
     double radius = 0;
     double top = 0;  // from the earth's centre
+    bool model = false;
     bool inRange = true;
   };
 
@@ -56,7 +57,7 @@ class KyFeatureBatches : public KyFeatureObserver {
   Region& RegionFor(const KyFeature& feature, const KyVec3d& center);
   Region& RegionAt(const KyVec3d& center);
   void Split(Region& region);
-  void ApplyRanges(const KyView& view, const KyObjectRanges& ranges);
+  void ApplyRanges(const KyView& view, const KyObjectRanges& ranges, const KyDisplaySettings& display);
   void Refresh(Region& region, KyRenderArgs& args);
   static void Rebuild(Region& region, KyRenderArgs& args);
 

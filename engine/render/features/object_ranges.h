@@ -9,6 +9,11 @@ inline bool IsWithinLimits(double value, double least, double greatest) {
   return !(least > 0 && value < least) && !(greatest > 0 && value > greatest);
 }
 
+// How many pixels across a sphere is drawn whose nearest point lies `distance` metres from the eye.
+inline double PixelsAcross(const KyView& view, double distance, double radius) {
+  return 2 * radius * view.focalLength / (distance + radius);
+}
+
 // Which of a layer's features are near, far, large or small enough to be drawn.
 struct KyObjectRanges {
   double minDistance = -1;
@@ -23,9 +28,8 @@ struct KyObjectRanges {
 
   // For a feature `distance` metres from the eye. A point has no size, so sizes do not limit it.
   bool Admits(const KyView& view, double distance, double radius) const {
-    const double pixels = 2 * radius * view.focalLength / (distance + radius);
     return IsWithinLimits(distance, minDistance, maxDistance) &&
-           (radius == 0 || IsWithinLimits(pixels, minPixelSize, maxPixelSize));
+           (radius == 0 || IsWithinLimits(PixelsAcross(view, distance, radius), minPixelSize, maxPixelSize));
   }
 };
 

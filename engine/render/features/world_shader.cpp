@@ -13,6 +13,8 @@ KyProgram& UseWorldShader(KyRenderArgs& args, const KyShaderSource& shaders, con
                           float opacity) {
   const KyRenderArgs::Frame& frame = args.GetFrame();
   const KySplitPosition eye(frame.view.eye);
+  const KyDisplaySettings& display = args.GetDisplaySettings();
+  const KyColor3& ambient = display.GetSceneAmbient();
   return args.GetRenderDevice()
       .Use(shaders, state)
       .Set("eyeToClip", frame.view.EyeToClip())
@@ -21,6 +23,8 @@ KyProgram& UseWorldShader(KyRenderArgs& args, const KyShaderSource& shaders, con
       .Set("screen", glm::vec3(frame.view.size, frame.view.focalLength))
       .Set("opacity", opacity)
       .Set("light", glm::vec3(frame.light))
+      .Set("ambient", glm::vec3(ambient.red, ambient.green, ambient.blue))
+      .Set("lighting", display.IsObjectUsingLight() ? 1.0f : 0.0f)
       .Set("eye", glm::vec3(frame.view.eye / kEarthRadius))
       .Set("haze", frame.haze);
 }

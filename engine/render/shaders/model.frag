@@ -11,13 +11,14 @@ in float ahead;
 in vec2 texCoord;
 in vec4 multiplier;
 in vec4 addend;
-in vec2 brightness;
+in vec3 frontLight;
+in vec3 backLight;
 out vec4 fragment;
 
 void main() {
   vec4 own = textured > 0.0 ? multiplier * texture(image, texCoord) : multiplier;
   if (own.a < alphaCutoff) discard;
-  vec3 color = (own.rgb + addend.rgb) * (gl_FrontFacing ? brightness.x : brightness.y);
+  vec3 color = (own.rgb + addend.rgb) * (gl_FrontFacing ? frontLight : backLight);
   fragment = premultiplied(vec4(min(color, 1.0), addend.a * mix(1.0, own.a, blended)));
   gl_FragDepth = depthAt(ahead) * depthScale;
 }

@@ -14,7 +14,8 @@ out float ahead;
 out vec2 texCoord;
 out vec4 multiplier;
 out vec4 addend;  // and the opacity of the whole
-out vec2 brightness;  // of the front and the back
+out vec3 frontLight;
+out vec3 backLight;
 
 vec4 fetch(int instance, int row) {
   int width = textureSize(instances, 0).x;
@@ -44,5 +45,7 @@ void main() {
   float handedness = low.w;
   mat3 cofactors = mat3(cross(y.xyz, z.xyz), cross(z.xyz, x.xyz), cross(x.xyz, y.xyz));
   vec3 normal = normalize(cofactors * ownNormal) * handedness;
-  brightness = bias.w > 0.0 ? vec2(shading(normal), shading(-normal)) : vec2(1.0);
+  bool lit = bias.w > 0.0;
+  frontLight = lit ? shading(normal) : vec3(1.0);
+  backLight = lit ? shading(-normal) : vec3(1.0);
 }

@@ -6,6 +6,8 @@ uniform vec3 eyeLow;
 uniform vec3 screen;    // width and height in CSS pixels, and the pixels that a metre covers a metre away
 uniform float opacity;  // the layer's
 uniform vec3 light;     // the direction to it
+uniform vec3 ambient;   // the light from all around
+uniform float lighting;  // 0 leaves colours as they are
 
 // A KySplitPosition as metres from the eye.
 vec3 relativeToEye(vec3 high, vec3 low) {
@@ -13,9 +15,10 @@ vec3 relativeToEye(vec3 high, vec3 low) {
   return max(high - eyeHigh, vec3(-1e30)) + (low - eyeLow);
 }
 
-// How bright a surface is. Faces that look up are brightest, and none is black.
-float shading(vec3 normal) {
-  return 0.5 + 0.14 * dot(normal, normalize(eyeHigh)) + 0.42 * max(dot(normal, light), 0.0);
+// What a surface's colour is multiplied by. Faces that look up are brightest, and none is black.
+vec3 shading(vec3 normal) {
+  vec3 lit = ambient * (1.0 + 0.28 * dot(normal, normalize(eyeHigh))) + 0.42 * max(dot(normal, light), 0.0);
+  return mix(vec3(1.0), lit, lighting);
 }
 
 // The fragment of a colour with straight alpha.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/render_args.h"
+#include "engine/render/screen_rays.h"
 #include "engine/render/shaders/sky.h"
 
 namespace KyC {
@@ -24,14 +25,11 @@ float KyAtmosphere::GetHaze(const KyView& view) const {
 
 void KyAtmosphere::Draw(KyRenderArgs& args) {
   const KyView& view = args.GetFrame().view;
-  const KyVec2d reach = view.size / 2.0 / view.focalLength;
-  args.GetRenderDevice()
-      .Use(Shaders::sky, KyDrawState::kTranslucent)
+  UseScreenRays(args, Shaders::sky, KyDrawState::kTranslucent)
       .Set("eye", glm::vec3(view.eye / kEarthRadius))
-      .Set("forward", glm::vec3(view.forward))
-      .Set("right", glm::vec3(view.right * reach.x))
-      .Set("up", glm::vec3(view.up * reach.y))
-      .Set("haze", Thickness(view, 4.5));
+      .Set("haze", Thickness(view, 4.5))
+      .Set("scattering", shaderUsed_ ? 1.0f : 0.0f)
+      .Set("overSkyBox", overSkyBox_ ? 1.0f : 0.0f);
   args.GetRenderDevice().DrawSquare();
 }
 

@@ -5,7 +5,7 @@
 
 namespace KyC {
 
-// Six pictures of a sky, round the eye. Hidden at first.
+// Six pictures of a sky, round the eye, facing the points of the compass there. Hidden at first.
 class KySkyBox : public KyRenderer {
  public:
   KySkyBox() { SetVisible(false); }
@@ -16,6 +16,9 @@ class KySkyBox : public KyRenderer {
   void SetRTImage(KyRawDataPtr image) { SetFace(kRight, std::move(image)); }
   void SetBKImage(KyRawDataPtr image) { SetFace(kBack, std::move(image)); }
   void SetDNImage(KyRawDataPtr image) { SetFace(kDown, std::move(image)); }
+
+ protected:
+  void Draw(KyRenderArgs& args) override;
 
  private:
   enum Face { kUp, kLeft, kFront, kRight, kBack, kDown, kFaceCount };

@@ -1,7 +1,7 @@
 #include "engine/render/weather/cloud_renderer.h"
 
+#include "engine/render/screen_rays.h"
 #include "engine/render/shaders/clouds.h"
-#include "engine/render/weather/screen_rays.h"
 
 namespace KyC {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/render/features/symbols/text_block.h"
 #include "engine/render/hud/hud_drawing.h"
+#include "engine/render/screen_rays.h"
 #include "engine/render/shaders/lat_lon_grid.h"
 #include "engine/render/weather/coordinate_text.h"
-#include "engine/render/weather/screen_rays.h"
 
 namespace KyC {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/render/weather/ocean_renderer.h"
 
 #include "engine/render/render_args.h"
+#include "engine/render/screen_rays.h"
 #include "engine/render/shaders/ocean.h"
-#include "engine/render/weather/screen_rays.h"
 #include "engine/render/weather/steady_frame.h"
 
 namespace KyC {

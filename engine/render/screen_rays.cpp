@@ -1,4 +1,4 @@
-#include "engine/render/weather/screen_rays.h"
+#include "engine/render/screen_rays.h"
 
 namespace KyC {
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/common/color.h"
+#include "engine/common/tracked.h"
+
+namespace KyC {
+
+// How the features of a scene are lit, and which are too small to be worth drawing.
+class KyDisplaySettings : public KyTracked {
+ public:
+  // The light that comes from all around. With the sun's, it lights models and solid shapes; mid grey keeps
+  // every face readable.
+  const KyColor3& GetSceneAmbient() const { return ambient_; }
+  void SetSceneAmbient(const KyColor3& color) { Change(ambient_, color); }
+  // Off, models and solid shapes show their own colours, unshaded.
+  bool IsObjectUsingLight() const { return objectUsingLight_; }
+  void SetObjectUsingLight(bool lit) { Change(objectUsingLight_, lit); }
+
+  // In CSS pixels across: what would be drawn smaller is left out. 0 or less leaves nothing out.
+  int GetMinModelVisibleSize() const { return minModelPixels_; }
+  void SetMinModelVisibleSize(int pixels) { Change(minModelPixels_, pixels); }
+  int GetMinVectorVisibleSize() const { return minVectorPixels_; }
+  void SetMinVectorVisibleSize(int pixels) { Change(minVectorPixels_, pixels); }
+
+ private:
+  KyColor3 ambient_{0.5f, 0.5f, 0.5f};
+  bool objectUsingLight_ = true;
+  int minModelPixels_ = 0;
+  int minVectorPixels_ = 0;
+};
+
+}  // namespace KyC
