@@ -70,6 +70,13 @@ bool KyFile::Delete(const KyString& path) {
   return !error;
 }
 
+void KyFile::RecurseDelete(const KyString& path) {
+  if (path.IsEmpty()) return;
+  std::error_code error;
+  fs::remove_all(path.Bytes(), error);
+  if (error) Platform::Report("cannot delete all of " + path.Bytes() + ": " + error.message());
+}
+
 bool KyFile::Write(const KyString& path, std::string_view bytes) {
   const KyString draft = path + ".part";
   std::error_code error;

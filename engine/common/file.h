@@ -28,6 +28,8 @@ class KyFile {
 
   // True also when there was no such file.
   static bool Delete(const KyString& path);
+  // The folder and all that it holds. A link inside is removed, not followed; an empty path deletes nothing.
+  static void RecurseDelete(const KyString& path);
 
   static inline KyString m_strAppDataPath;
   static inline KyString m_strAppTempPath;

@@ -25,6 +25,7 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclarePicking(names);
   DeclareEditHistory(names);
   DeclareHud(names);
+  DeclareCaches(names);
   DeclareMeasuring(names);
   DeclareWeather(names);
   DeclareDisplay(names);

@@ -19,6 +19,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclarePicking(Names& names);
   static void DeclareEditHistory(Names& names);
   static void DeclareHud(Names& names);
+  static void DeclareCaches(Names& names);
   static void DeclareMeasuring(Names& names);
   static void DeclareWeather(Names& names);
   static void DeclareDisplay(Names& names);

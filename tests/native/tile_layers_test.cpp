@@ -193,6 +193,42 @@ TEST_F(TilesOverHttp, ATileThatCannotBeHadLeavesItsParentAndIsNotAskedForAgainAt
   }
 }
 
+TEST_F(TilesOverHttp, TheNetworkCacheServesATileAgainUntilItIsCleared) {
+  ServeLevel(6);
+  globe.Call("SetNetCacheUsing", true);
+  const auto showOnce = [&] {
+    AddServedTiles(6, 6);
+    Look(kLongitude, kLatitude, 200'000);
+    const Rgb expected = ColorOf(TileAtPlace(6));
+    EXPECT_LT(GroundOnceItShows(expected).DistanceTo(expected), 40);
+    globe["Layers"].Call("RemoveAll");
+    return server_.CountOf(PathOf(TileAtPlace(6)));
+  };
+  EXPECT_EQ(showOnce(), 1);
+  EXPECT_EQ(showOnce(), 1);  // from the cache
+  globe.Call("SetNetCacheUsing", false);
+  EXPECT_EQ(globe.Call("GetNetCacheUsing"), false);
+  EXPECT_EQ(showOnce(), 2);
+  globe.Call("SetNetCacheUsing", true);
+  globe.Call("ClearNetCache");
+  EXPECT_EQ(showOnce(), 3);
+  EXPECT_TRUE(fs::exists(KyC::KyFile::m_strAppCachePath.Bytes()));  // made again for what came
+}
+
+TEST_F(TileLayers, ClearingTheCachesFollowsNoLinkOutOfThem) {
+  const fs::path outside = folder_ / "outside";
+  fs::create_directories(outside);
+  std::ofstream(outside / "kept.txt") << "kept";
+  const fs::path cache = KyC::KyFile::m_strAppCachePath.Bytes();
+  fs::create_directories(cache);
+  fs::create_directory_symlink(outside, cache / "link");
+  globe.Call("ClearNetCache");
+  EXPECT_TRUE(fs::exists(outside / "kept.txt"));
+  EXPECT_FALSE(fs::exists(cache));
+  EXPECT_NE(AddTiles(KyTileGrid::kGeographic, 2, WriteTiles(KyTileGrid::kGeographic, 2, 0, 10, 0, 10)),
+            kNull);
+}
+
 TEST(TileDefinition, WritesItsNumbersAsTheFileHasAlwaysHadThemAndEscapesItsTexts) {
   KyC::KyTileDefinition definition;
   definition.name = "Fields & <roads>";
