@@ -47,6 +47,7 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   const std::optional<KyColor3> userBackground = UserBackgroundAt(view.EyeHeight());
   GetRenderDevice()->Clear(underGround ? kSoil : userBackground.value_or(kSpace));
   surface_.SetImageLayers(ImageLayersAmong(layers));
+  surface_.SetTerrains(*GetTerrains(), args.GetDisplaySettings().GetTerrainExaggerate());
   surface_.Render(args);
   ocean_.Render(args);
   drawLayers({KyPass::kGroundFills, KyPass::kGroundLines});

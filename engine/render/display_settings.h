@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/common/color.h"
 #include "engine/common/tracked.h"
 
@@ -22,11 +24,18 @@ class KyDisplaySettings : public KyTracked {
   int GetMinVectorVisibleSize() const { return minVectorPixels_; }
   void SetMinVectorVisibleSize(int pixels) { Change(minVectorPixels_, pixels); }
 
+  // How many times higher the terrain is drawn than it is.
+  double GetTerrainExaggerate() const { return terrainExaggeration_; }
+  void SetTerrainExaggerate(double times) {
+    if (std::isfinite(times)) Change(terrainExaggeration_, times);
+  }
+
  private:
   KyColor3 ambient_{0.5f, 0.5f, 0.5f};
   bool objectUsingLight_ = true;
   int minModelPixels_ = 0;
   int minVectorPixels_ = 0;
+  double terrainExaggeration_ = 1;
 };
 
 }  // namespace KyC

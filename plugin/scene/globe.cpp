@@ -2,6 +2,7 @@
 
 #include "plugin/scene/layer.h"
 #include "plugin/scene/layers.h"
+#include "plugin/scene/terrains.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ void KyAGlobeAPI::Declare(Names& names) {
   names.Via<&KyAGlobeAPI::GetScene>()
       .WriteIgnored("Layers", &Scene::GetLayers)
       .WriteIgnored("MemoryLayer", &Scene::GetMemoryLayer)
+      .WriteIgnored("Terrains", &Scene::GetTerrains)
       .Property("DestLayerFeatureAdd", &GetDestination, &Scene::SetDestLayerFeatureAdd)
       .Method("Refresh", &Scene::Refresh);
   DeclareFlights(names);

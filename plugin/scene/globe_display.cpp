@@ -42,7 +42,8 @@ void KyAGlobeAPI::DeclareDisplay(Names& names) {
       .Method("SetObjectUsingLight", &Display::SetObjectUsingLight)
       .Property("ModelUseLighting", &Display::IsObjectUsingLight, &Display::SetObjectUsingLight)
       .Property("MinModelVisibleSize", &Display::GetMinModelVisibleSize, &Display::SetMinModelVisibleSize)
-      .Property("MinVectorVisibleSize", &Display::GetMinVectorVisibleSize, &Display::SetMinVectorVisibleSize);
+      .Property("MinVectorVisibleSize", &Display::GetMinVectorVisibleSize, &Display::SetMinVectorVisibleSize)
+      .Property("TerrainExra", &Display::GetTerrainExaggerate, &Display::SetTerrainExaggerate);
   names.Via<&KyAGlobeAPI::GetRenderDevice>()
       .Property("Antialiasing", &Device::IsAntialiasing, &Device::SetAntialiasing)
       .Property("BkImage", &ReadNoBackground, &SetBackground);

@@ -62,7 +62,10 @@ void KyAGlobeAPI::DeclarePicking(Names& names) {
   names.Method("HitTest", &HitTest)
       .Method("GetSelectedObjectLayer", &GetSelectedObjectLayer)
       .Method("SetSelectedObjectLayer", [](Window&, const KyLayer*) {})
-      .Method("GetZ", [](Window&, double, double) { return 0.0; })  // the sphere has no heights of its own
+      .Method("GetZ",
+              [](Window& window, double x, double y) {
+                return window.GetGlobe3DScene()->GetTerrains()->HeightAt({x, y, 0});
+              })
       .Method("HitTest2", &HitTest2)
       .Method("ClearSelection", [](Window& window) { SelectionOf(window).Clear(); })
       .Method("GetSelectObject", &GetSelectObject)

@@ -42,7 +42,14 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
 
 const KyMesh& KyGlobeSurface::MeshOf(const KyTileKey& tile, KyGlContext& context) {
   CachedMesh& cached = meshes_[tile];
-  if (!cached.mesh.IsValid()) cached.mesh = BuildTileMesh(context, tile);
+  const std::pair ground(terrains_ ? terrains_->GetVersion() : 0, exaggeration_);
+  if (!cached.mesh.IsValid() || cached.ground != ground) {
+    const auto heightAt = [&](const KyPoint3d& place) {
+      return terrains_ ? terrains_->HeightAt(place) * exaggeration_ : 0.0;
+    };
+    cached.mesh = BuildTileMesh(context, tile, heightAt);
+    cached.ground = ground;
+  }
   cached.lastFrame = frame_;
   return cached.mesh;
 }

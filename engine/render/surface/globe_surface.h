@@ -6,6 +6,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/surface/ground_grain.h"
 #include "engine/render/surface/surface_imagery.h"
+#include "engine/render/terrain/terrains.h"
 
 namespace KyC {
 
@@ -14,6 +15,11 @@ class KyGlobeSurface : public KyRenderer {
  public:
   // Those that the next frame shows, from the bottom up.
   void SetImageLayers(std::vector<KyImageTileLayer*> layers) { imageLayers_ = std::move(layers); }
+  // The ground of the next frame, drawn that many times as high.
+  void SetTerrains(const KyTerrains& terrains, double exaggeration) {
+    terrains_ = &terrains;
+    exaggeration_ = exaggeration;
+  }
 
  protected:
   void Draw(KyRenderArgs& args) override;
@@ -22,6 +28,7 @@ class KyGlobeSurface : public KyRenderer {
   struct CachedMesh {
     KyMesh mesh;
     unsigned lastFrame = 0;
+    std::pair<unsigned, double> ground;  // the terrains' version and the exaggeration that it was made for
   };
 
   const KyMesh& MeshOf(const KyTileKey& tile, KyGlContext& context);
@@ -31,6 +38,8 @@ class KyGlobeSurface : public KyRenderer {
   unsigned frame_ = 0;
   KyGroundGrain grain_;
   std::vector<KyImageTileLayer*> imageLayers_;
+  const KyTerrains* terrains_ = nullptr;  // its scene's, which outlive it
+  double exaggeration_ = 1;
   KySurfaceImagery imagery_;
 };
 

@@ -39,7 +39,8 @@ double TileMeshError(const KyTileKey& tile) {
   return kEarthRadius * cell * cell / 4;
 }
 
-KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
+KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile,
+                     const std::function<double(const KyPoint3d&)>& heightAt) {
   const KyVec3d center = TileCenter(tile);
   const double skirtDepth = 16 * TileMeshError(tile);  // the sag of a neighbour two levels coarser
   const double mercatorTop = MercatorDownBeyondLimit(tile.PlaceAt(0, 0).y);
@@ -50,6 +51,7 @@ KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile) {
       const glm::ivec2 node = glm::clamp(glm::ivec2(column, row), 0, kCells);
       const KyVec2d uv = KyVec2d(node) / double{kCells};
       KyPoint3d place = tile.PlaceAt(uv.x, uv.y);
+      place.z = heightAt(place);
       if (node != glm::ivec2(column, row)) place.z -= skirtDepth;
       const double mercatorShare = (MercatorDownBeyondLimit(place.y) - mercatorTop) / mercatorHeight;
       vertices.push_back({KyMath::ToWorld(place) - center, glm::vec3(uv, mercatorShare)});

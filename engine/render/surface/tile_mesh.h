@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/common/sphere_math.h"
 #include "engine/device/mesh.h"
 #include "engine/render/surface/tile_key.h"
@@ -12,7 +14,8 @@ KyVec3d TileCenter(const KyTileKey& tile);
 // How far, in metres, the tile's flat triangles sag below the sphere.
 double TileMeshError(const KyTileKey& tile);
 
-// A grid with a skirt round it, which hides the gaps to coarser neighbours.
-KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile);
+// A grid with a skirt round it, which hides the gaps to coarser neighbours. `heightAt` lifts each place.
+KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile,
+                     const std::function<double(const KyPoint3d&)>& heightAt);
 
 }  // namespace KyC

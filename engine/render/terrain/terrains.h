@@ -1,20 +1,73 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/common/callback.h"
 #include "engine/common/points.h"
-#include "engine/common/tracked.h"
+#include "engine/render/terrain/terrain.h"
 
 namespace KyC {
 
 // The scene's terrains, which lift the ground above the sphere. A later one covers an earlier one where both
-// have heights.
+// have heights. An index out of range finds and changes nothing.
 class KyTerrains : public KyTracked {
  public:
   // The height of the ground above the sphere at the place's longitude and latitude, in metres, as measured:
   // the exaggeration of the drawing is not in it. 0 where no terrain has a height.
-  double HeightAt(const KyPoint3d& place) const {
-    static_cast<void>(place);
-    return 0;
+  double HeightAt(const KyPoint3d& place) const;
+  // Changes whenever a height may have.
+  unsigned GetVersion() const { return version_; }
+
+  KyTerrain* AddTerrain(const KyString& path) { return Adopt(KyTerrain::Open(path)); }
+  // Adds a copy of another scene's terrain. One of this scene's is refused.
+  KyTerrain* AddTerrain(const KyTerrain& terrain);
+
+  int GetCount() const { return static_cast<int>(terrains_.size()); }
+  KyTerrain* GetTerrain(int index) const { return Has(index) ? terrains_[index].get() : nullptr; }
+  KyTerrain* GetTerrainByID(int id) const { return GetTerrain(GetTerrainIndexByID(id)); }
+  int GetTerrainIndexByID(int id) const;
+
+  bool RemoveTerrain(int index);
+  bool RemoveTerrain(const KyTerrain* terrain) { return terrain && RemoveTerrainByID(terrain->GetID()); }
+  // The first of that name, or else of that caption.
+  bool RemoveTerrain(const KyString& name);
+  bool RemoveTerrainByID(int id) { return RemoveTerrain(GetTerrainIndexByID(id)); }
+  void RemoveAllTerrain();
+
+  void MoveUp(int index) { MoveTo(index, Has(index) ? index - 1 : index); }
+  void MoveDown(int index) { MoveTo(index, Has(index) ? index + 1 : index); }
+  void MoveTo(int from, int to);
+
+  void SetAfterTerrainAddFunc(KyCallback<KyTerrain*>::Function function, std::int64_t user) {
+    afterAdd_.Set(function, user);
   }
+  // The terrain, the index that it had, and the index that it has.
+  void SetAfterTerrainMoveFunc(KyCallback<KyTerrain*, int, int>::Function function, std::int64_t user) {
+    afterMove_.Set(function, user);
+  }
+  void SetBeforeTerrainRemoveFunc(KyCallback<int>::Function function, std::int64_t user) {
+    beforeRemove_.Set(function, user);
+  }
+  void SetAfterTerrainRemoveFunc(KyCallback<>::Function function, std::int64_t user) {
+    afterRemove_.Set(function, user);
+  }
+
+ protected:
+  void OnPartChanged(KyTracked& part) override;
+
+ private:
+  bool Has(int index) const { return index >= 0 && index < GetCount(); }
+  KyTerrain* Adopt(std::unique_ptr<KyTerrain> terrain);
+  void Touched();
+
+  std::vector<std::unique_ptr<KyTerrain>> terrains_;
+  unsigned version_ = 0;
+  KyCallback<KyTerrain*> afterAdd_;
+  KyCallback<KyTerrain*, int, int> afterMove_;
+  KyCallback<int> beforeRemove_;
+  KyCallback<> afterRemove_;
 };
 
 }  // namespace KyC
