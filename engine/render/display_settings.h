@@ -24,6 +24,9 @@ class KyDisplaySettings : public KyTracked {
   int GetMinVectorVisibleSize() const { return minVectorPixels_; }
   void SetMinVectorVisibleSize(int pixels) { Change(minVectorPixels_, pixels); }
 
+  // Off, the slopes of terrains are not shaded.
+  bool IsTerrainUsingLight() const { return terrainUsingLight_; }
+  void SetTerrainUsingLight(bool lit) { Change(terrainUsingLight_, lit); }
   // How many times higher the terrain is drawn than it is.
   double GetTerrainExaggerate() const { return terrainExaggeration_; }
   void SetTerrainExaggerate(double times) {
@@ -36,6 +39,7 @@ class KyDisplaySettings : public KyTracked {
   int minModelPixels_ = 0;
   int minVectorPixels_ = 0;
   double terrainExaggeration_ = 1;
+  bool terrainUsingLight_ = true;
 };
 
 }  // namespace KyC

@@ -43,7 +43,8 @@ void KyAGlobeAPI::DeclareDisplay(Names& names) {
       .Property("ModelUseLighting", &Display::IsObjectUsingLight, &Display::SetObjectUsingLight)
       .Property("MinModelVisibleSize", &Display::GetMinModelVisibleSize, &Display::SetMinModelVisibleSize)
       .Property("MinVectorVisibleSize", &Display::GetMinVectorVisibleSize, &Display::SetMinVectorVisibleSize)
-      .Property("TerrainExra", &Display::GetTerrainExaggerate, &Display::SetTerrainExaggerate);
+      .Property("TerrainExra", &Display::GetTerrainExaggerate, &Display::SetTerrainExaggerate)
+      .Property("TerrainUseLighting", &Display::IsTerrainUsingLight, &Display::SetTerrainUsingLight);
   names.Via<&KyAGlobeAPI::GetRenderDevice>()
       .Property("Antialiasing", &Device::IsAntialiasing, &Device::SetAntialiasing)
       .Property("BkImage", &ReadNoBackground, &SetBackground);

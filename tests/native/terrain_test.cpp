@@ -60,6 +60,18 @@ TEST_F(Terrain, AGridLiftsTheGroundAndGetZReadsItsHeight) {
   EXPECT_LT(Paint().CountDifferences(flat, 30), 50);
 }
 
+TEST_F(Terrain, SlopesAreShadedWhileTerrainsUseLightAndLevelGroundIsNot) {
+  terrains.Call("Add1", Mountain());
+  globe.Set("TerrainExra", 5.0);  // slopes of 20 degrees
+  Look(10, 47, 250'000);
+  const Picture lit = Paint();
+  const Rgb plain = ColorAt(lit, 11.5, 47);  // beyond the mountain
+  globe.Set("TerrainUseLighting", false);
+  const Picture unlit = Paint();
+  EXPECT_GT(lit.CountDifferences(unlit, 12), 1000);
+  EXPECT_LT(ColorAt(unlit, 11.5, 47).DistanceTo(plain), 3);
+}
+
 TEST_F(Terrain, AGridWhoseHeaderLiesIsRefused) {
   const char* grids[] = {
       "ncols 100000\nnrows 100000\nxllcorner 0\nyllcorner 0\ncellsize 0.001\n1 2 3 4\n",

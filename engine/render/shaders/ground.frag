@@ -9,6 +9,9 @@ uniform vec2 grainWeights;  // of the coarse and the fine grain
 in vec4 fromEye;
 in vec4 uvs;
 in vec3 tileUv;
+in vec3 normal;
+uniform vec3 light;
+uniform float reliefShading;  // 1 to shade the slopes of terrains, 0 for none
 out vec4 fragment;
 
 const float kEarthRadius = 6378137.0;
@@ -36,10 +39,19 @@ vec3 veiled(vec3 color) {
   return mix(kAirColor, color, transmittance(air));
 }
 
+// Level ground keeps its colour; a slope is lit by how much more or less it faces the light.
+float relief() {
+  if (reliefShading == 0.0) return 1.0;
+  vec3 up = normalize(eye + fromEye.xyz / kEarthRadius);
+  float level = max(dot(up, light), 0.3);
+  return clamp(max(dot(normalize(normal), light), 0.0) / level, 0.45, 1.35);
+}
+
 void main() {
   vec3 color = pictured();
   if (grainWeights != vec2(0.0)) color = grained(color);
   color = withImagery(color, tileUv);
+  color *= relief();
   fragment = vec4(veiled(color), 1.0);
   gl_FragDepth = depthAt(fromEye.w);
 }

@@ -5,10 +5,12 @@ uniform vec3 grainWindow;  // where the tile starts in the grain, and how often 
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 uv;  // across and down the tile, and down it in the Mercator projection
+layout(location = 2) in vec3 groundNormal;
 
 out vec4 fromEye;  // and the distance ahead
 out vec4 uvs;      // in the picture and in the grain
 out vec3 tileUv;
+out vec3 normal;
 
 void main() {
   vec3 relative = center + position;
@@ -16,4 +18,5 @@ void main() {
   fromEye = vec4(relative, gl_Position.w);
   uvs = vec4((tile.xy + uv.xy) * tile.z * vec2(0.5, 1.0), grainWindow.xy + uv.xy * grainWindow.z);
   tileUv = uv;
+  normal = groundNormal;
 }

@@ -9,8 +9,9 @@ namespace KyC {
 namespace {
 
 constexpr size_t kMaxCachedMeshes = 512;
-// Across a ground tile on the screen, beyond which pictures of 256 pixels would blur.
-constexpr double kMaxImageTilePixels = 400;
+// Across a ground tile on the screen, beyond which pictures of 256 pixels would blur, and a terrain's slopes
+// would lose their shape between its vertices.
+constexpr double kMaxDetailedTilePixels = 400;
 
 }  // namespace
 
@@ -21,12 +22,18 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
   program.Set("eyeToClip", view.EyeToClip())
       .Set("eye", glm::vec3(view.eye / kEarthRadius))
       .Set("haze", args.GetFrame().haze)
-      .Set("picture", device.GetSceneBkTexture());
+      .Set("picture", device.GetSceneBkTexture())
+      .Set("light", glm::vec3(args.GetFrame().light))
+      .Set("reliefShading",
+           terrains_ && terrains_->GetCount() > 0 && args.GetDisplaySettings().IsTerrainUsingLight() ? 1.0f
+                                                                                                     : 0.0f);
   grain_.SetForFrame(program, view.EyeHeight());
   imagery_.Begin(std::exchange(imageLayers_, {}), program, device.GetContext());
 
   ++frame_;
-  const double maxPixels = imagery_.HasLayers() ? kMaxImageTilePixels : 0;
+  // Pictures and heights both have more detail than a tile's sag alone asks for.
+  const bool detailed = imagery_.HasLayers() || (terrains_ && terrains_->GetCount() > 0);
+  const double maxPixels = detailed ? kMaxDetailedTilePixels : 0;
   for (const KyTileKey& tile : SelectTiles(view, maxPixels)) {
     const KyVec3d center = TileCenter(tile);
     program.Set("center", glm::vec3(center - view.eye))

@@ -15,8 +15,36 @@ constexpr int kVerticesPerSide = kCells + 3;  // with the foot of the skirt at e
 struct Vertex {
   glm::vec3 position;
   glm::vec3 uv;  // and how far down the tile the place lies in the Mercator projection
-  static constexpr KyAttribute kAttributes[] = {{3}, {3}};
+  glm::vec3 normal;
+  static constexpr KyAttribute kAttributes[] = {{3}, {3}, {3}};
 };
+
+// The places of the grid's nodes, lifted, in the world.
+std::vector<KyVec3d> LiftedNodes(const KyTileKey& tile,
+                                 const std::function<double(const KyPoint3d&)>& heightAt) {
+  std::vector<KyVec3d> nodes;
+  for (int row = 0; row <= kCells; ++row) {
+    for (int column = 0; column <= kCells; ++column) {
+      KyPoint3d place = tile.PlaceAt(double(column) / kCells, double(row) / kCells);
+      place.z = heightAt(place);
+      nodes.push_back(KyMath::ToWorld(place));
+    }
+  }
+  return nodes;
+}
+
+// Across the neighbours of the node, or to the one beside it at an edge.
+glm::vec3 NormalAt(const std::vector<KyVec3d>& nodes, glm::ivec2 node) {
+  const auto at = [&](glm::ivec2 where) {
+    where = glm::clamp(where, 0, kCells);
+    return nodes[static_cast<size_t>(where.y * (kCells + 1) + where.x)];
+  };
+  const KyVec3d east = at(node + glm::ivec2(1, 0)) - at(node - glm::ivec2(1, 0));
+  const KyVec3d south = at(node + glm::ivec2(0, 1)) - at(node - glm::ivec2(0, 1));
+  const KyVec3d normal = glm::cross(south, east);
+  const double length = glm::length(normal);
+  return length > 0 ? glm::vec3(normal / length) : glm::vec3(glm::normalize(at(node)));
+}
 
 std::vector<std::uint32_t> GridIndices() {
   std::vector<std::uint32_t> indices;
@@ -45,16 +73,17 @@ KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile,
   const double skirtDepth = 16 * TileMeshError(tile);  // the sag of a neighbour two levels coarser
   const double mercatorTop = MercatorDownBeyondLimit(tile.PlaceAt(0, 0).y);
   const double mercatorHeight = std::max(MercatorDownBeyondLimit(tile.PlaceAt(0, 1).y) - mercatorTop, 1e-300);
+  const std::vector<KyVec3d> nodes = LiftedNodes(tile, heightAt);
   std::vector<Vertex> vertices;
   for (int row = -1; row <= kCells + 1; ++row) {
     for (int column = -1; column <= kCells + 1; ++column) {
       const glm::ivec2 node = glm::clamp(glm::ivec2(column, row), 0, kCells);
       const KyVec2d uv = KyVec2d(node) / double{kCells};
-      KyPoint3d place = tile.PlaceAt(uv.x, uv.y);
-      place.z = heightAt(place);
-      if (node != glm::ivec2(column, row)) place.z -= skirtDepth;
-      const double mercatorShare = (MercatorDownBeyondLimit(place.y) - mercatorTop) / mercatorHeight;
-      vertices.push_back({KyMath::ToWorld(place) - center, glm::vec3(uv, mercatorShare)});
+      KyVec3d world = nodes[static_cast<size_t>(node.y * (kCells + 1) + node.x)];
+      if (node != glm::ivec2(column, row)) world -= glm::normalize(world) * skirtDepth;
+      const double mercatorShare =
+          (MercatorDownBeyondLimit(tile.PlaceAt(uv.x, uv.y).y) - mercatorTop) / mercatorHeight;
+      vertices.push_back({world - center, glm::vec3(uv, mercatorShare), NormalAt(nodes, node)});
     }
   }
   static const std::vector<std::uint32_t> indices = GridIndices();
