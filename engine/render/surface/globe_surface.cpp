@@ -2,6 +2,7 @@
 
 #include "engine/render/render_args.h"
 #include "engine/render/shaders/ground.h"
+#include "engine/render/shaders/ground_detailed.h"
 #include "engine/render/surface/tile_mesh.h"
 #include "engine/render/surface/tile_selection.h"
 
@@ -18,7 +19,11 @@ constexpr double kMaxDetailedTilePixels = 400;
 void KyGlobeSurface::Draw(KyRenderArgs& args) {
   const KyView& view = args.GetFrame().view;
   KyRenderDevice& device = args.GetRenderDevice();
-  KyProgram& program = device.Use(Shaders::ground, KyDrawState::kOpaque);
+  // Pictures and heights both need more of the ground's shader, and more detail than a tile's sag alone asks
+  // for.
+  const bool detailed = !imageLayers_.empty() || (terrains_ && terrains_->GetCount() > 0);
+  KyProgram& program =
+      device.Use(detailed ? Shaders::ground_detailed : Shaders::ground, KyDrawState::kOpaque);
   program.Set("eyeToClip", view.EyeToClip())
       .Set("eye", glm::vec3(view.eye / kEarthRadius))
       .Set("haze", args.GetFrame().haze)
@@ -31,8 +36,6 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
   imagery_.Begin(std::exchange(imageLayers_, {}), program, device.GetContext());
 
   ++frame_;
-  // Pictures and heights both have more detail than a tile's sag alone asks for.
-  const bool detailed = imagery_.HasLayers() || (terrains_ && terrains_->GetCount() > 0);
   const double maxPixels = detailed ? kMaxDetailedTilePixels : 0;
   for (const KyTileKey& tile : SelectTiles(view, maxPixels)) {
     const KyVec3d center = TileCenter(tile);
