@@ -50,6 +50,13 @@ void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   set(layers, &KyC::KyLayers::SetAfterLayerRemoveFunc, &Fire<kAfterLayerRemove>);
   set(layers, &KyC::KyLayers::SetBeforeLayerRemoveFunc, &Fire<kBeforeLayerRemove, int>);
 
+  KyC::KyTerrains& terrains = *window.GetGlobe3DScene()->GetTerrains();
+  set(terrains, &KyC::KyTerrains::SetAfterTerrainAddFunc, &FireAbout<kAfterTerrainAdd, KyC::KyTerrain>);
+  set(terrains, &KyC::KyTerrains::SetAfterTerrainMoveFunc,
+      &FireAbout<kAfterTerrainMove, KyC::KyTerrain, int, int>);
+  set(terrains, &KyC::KyTerrains::SetAfterTerrainRemoveFunc, &Fire<kAfterTerrainRemove>);
+  set(terrains, &KyC::KyTerrains::SetBeforeTerrainRemoveFunc, &Fire<kBeforeTerrainRemove, int>);
+
   KyC::KyRenderArgs& args = *window.GetGlobe3DScene()->GetRenderArgs();
   set(args, &KyC::KyRenderArgs::SetHudControlMouseDownFunc,
       &FireAbout<kHudControlMouseDown, KyC::KyHudControl>);

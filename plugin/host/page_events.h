@@ -5,6 +5,7 @@
 #include "plugin/features/parted_geometries.h"
 #include "plugin/hud/hud_control.h"
 #include "plugin/scene/layer.h"
+#include "plugin/scene/terrains.h"
 #include "plugin/values/point2d.h"
 #include "plugin/values/point3d.h"
 #include "plugin/values/rect2d.h"
@@ -45,6 +46,11 @@ inline constexpr EventOf<KyC::KyLayer*, int, int> kAfterLayerMove{"onFireAfterLa
 inline constexpr EventOf<int> kBeforeLayerRemove{"onFireBeforeLayerRemove"};
 inline constexpr EventOf<> kAfterLayerRemove{"onFireAfterLayerRemove"};
 
+inline constexpr EventOf<KyC::KyTerrain*> kAfterTerrainAdd{"onFireAfterTerrainAdd"};
+inline constexpr EventOf<KyC::KyTerrain*, int, int> kAfterTerrainMove{"onFireAfterTerrainMove"};
+inline constexpr EventOf<int> kBeforeTerrainRemove{"onFireBeforeTerrainRemove"};
+inline constexpr EventOf<> kAfterTerrainRemove{"onFireAfterTerrainRemove"};
+
 inline constexpr EventOf<KyC::KyFeature*> kDrawAddFeature{"onFireDrawAddFeature"};
 inline constexpr EventOf<KyC::KyGeoPolyline3D*> kTrackPolylineEnd{"onFireTrackPolylineEnd"};
 inline constexpr EventOf<KyC::KyGeoPolygon3D*> kTrackPolygonEnd{"onFireTrackPolygonEnd"};
@@ -74,6 +80,10 @@ inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kAfterLayerMove,
                                             &kBeforeLayerRemove,
                                             &kAfterLayerRemove,
+                                            &kAfterTerrainAdd,
+                                            &kAfterTerrainMove,
+                                            &kBeforeTerrainRemove,
+                                            &kAfterTerrainRemove,
                                             &kFeatureSelected,
                                             &kFeatureMouseOver,
                                             &kFeatureMouseClick,

@@ -113,4 +113,23 @@ TEST_F(Terrain, TheCollectionFindsMovesAndRemovesByEveryKey) {
   EXPECT_EQ(alps["ID"].Number(), 0);  // gone with its collection
 }
 
+TEST_F(Terrain, AddingMovingAndRemovingATerrainTellThePage) {
+  const Script alps = terrains.Call("Add1", Mountain("alps.asc"));
+  terrains.Call("Add1", Mountain("low.asc", 1000));
+  terrains.Call("MoveTo", 1, 0);
+  terrains.Call("Remove3", 1);
+  const std::vector<Values> added = TakeEvents("onFireAfterTerrainAdd");
+  ASSERT_EQ(added.size(), 2u);
+  EXPECT_EQ(added[0][0].Call("IsSameRef", alps), true);
+  const std::vector<Values> moved = TakeEvents("onFireAfterTerrainMove");
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0][0]["Caption"].Text(), "low");
+  EXPECT_EQ(moved[0][1].Number(), 1);
+  EXPECT_EQ(moved[0][2].Number(), 0);
+  const std::vector<Values> removing = TakeEvents("onFireBeforeTerrainRemove");
+  ASSERT_EQ(removing.size(), 1u);
+  EXPECT_EQ(removing[0][0].Number(), 1);
+  EXPECT_EQ(TakeEvents("onFireAfterTerrainRemove").size(), 1u);
+}
+
 }  // namespace
