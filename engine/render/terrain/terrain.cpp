@@ -1,5 +1,7 @@
 #include "engine/render/terrain/terrain.h"
 
+#include <filesystem>
+
 #include "engine/common/file.h"
 
 namespace KyC {
@@ -10,13 +12,6 @@ int NextId() {
   return ++last;
 }
 
-KyString StemOf(const KyString& path) {
-  const std::string& bytes = path.Bytes();
-  const size_t slash = bytes.find_last_of("/\\");
-  const std::string last = slash == std::string::npos ? bytes : bytes.substr(slash + 1);
-  return KyString(last.substr(0, last.rfind('.')));
-}
-
 }  // namespace
 
 std::unique_ptr<KyTerrain> KyTerrain::Open(const KyString& path) {
@@ -25,7 +20,7 @@ std::unique_ptr<KyTerrain> KyTerrain::Open(const KyString& path) {
   std::optional<KyHeightGrid> grid = KyHeightGrid::ParseAscii(*text);
   if (!grid) return nullptr;
   auto terrain = std::make_unique<KyTerrain>(path, std::move(*grid));
-  terrain->SetCaption(StemOf(path));
+  terrain->SetCaption(std::filesystem::path(path.Bytes()).stem().string());
   return terrain;
 }
 
