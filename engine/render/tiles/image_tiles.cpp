@@ -50,7 +50,10 @@ int KyImageTiles::Request(int budget, double now) {
   int running = 0;
   for (auto& [key, tile] : tiles_) {
     const bool wanted = tile.wantedIn == frame_;
-    if (tile.fetch && !wanted) tile.fetch.reset();  // the view has moved on
+    if (!wanted) {  // the view has moved on
+      tile.fetch.reset();
+      tile.image.reset();
+    }
     if (tile.fetch) ++running;
     if (wanted && !tile.fetch && !tile.bytes && tile.retryAt <= now) waiting.emplace_back(tile.need, key);
     tile.need = 0;
