@@ -21,13 +21,29 @@ const mercatorDown = (latitude) => {
   return (1 - Math.log(Math.tan(Math.PI / 4 + (clamped * Math.PI) / 360)) / Math.PI) / 2;
 };
 
+// A ring that crosses the antimeridian steps from one edge of the map to the other. It is made continuous, past
+// 180 degrees, and shows on both edges.
+function unwrapped(ring) {
+  let shift = 0;
+  const points = ring.map(([x, y], i) => {
+    const step = i ? x - ring[i - 1][0] : 0;
+    if (Math.abs(step) > 180) shift -= Math.sign(step) * 360;
+    return [x + shift, y];
+  });
+  const east = Math.max(...points.map(([x]) => x));
+  const west = Math.min(...points.map(([x]) => x));
+  if (east > 180) return [points, points.map(([x, y]) => [x - 360, y])];
+  if (west < -180) return [points, points.map(([x, y]) => [x + 360, y])];
+  return [points];
+}
+
 // Each ring as [x, y] in pixels of the whole grid at level 0, with its bounds.
 function ringsOf(atlas) {
   const countries = topojson.feature(atlas, atlas.objects.countries).features;
   const rings = countries.flatMap(({ geometry }) =>
     (geometry.type === 'Polygon' ? [geometry.coordinates] : geometry.coordinates).flat(),
   );
-  return rings.map((ring) => {
+  return rings.flatMap(unwrapped).map((ring) => {
     const points = ring.map(([x, y]) => [((x + 180) / 360) * SIZE, mercatorDown(y) * SIZE]);
     const xs = points.map(([x]) => x);
     const ys = points.map(([, y]) => y);
