@@ -36,11 +36,11 @@ class Analysis : public CameraFixture {
     std::ostringstream grid;
     const int cells = 101;
     const double cellSize = 0.002;
-    grid << "ncols " << cells << "\nnrows " << cells << "\nxllcorner 9.9\nyllcorner 46.9\ncellsize "
+    grid << "ncols " << cells << "\nnrows " << cells << "\nxllcenter 9.9\nyllcenter 46.9\ncellsize "
          << cellSize << "\nNODATA_value -9999\n";
     for (int row = 0; row < cells; ++row) {
       for (int column = 0; column < cells; ++column) {
-        const double fromRidge = std::abs(9.9 + (column + 0.5) * cellSize - kRidge);
+        const double fromRidge = std::abs(9.9 + column * cellSize - kRidge);
         grid << std::max(0.0, kRidgeTop * (1 - fromRidge / 0.01)) << (column + 1 < cells ? " " : "\n");
       }
     }
@@ -144,6 +144,22 @@ TEST_F(Analysis, TheObserverSeesOverTheRidgeOnceRaisedAndWhereverTheDrawnGroundI
   EXPECT_EQ(Viewshed().IsSeen(kBehind), false);
   globe["Terrains"].Call("RemoveAll");
   EXPECT_EQ(Viewshed().IsSeen(kBehind), true);
+}
+
+TEST_F(Analysis, TheAltitudeModePutsTheEyeAsItPutsAFeature) {
+  AddRidge();
+  // From the near slope, 500 m up and 380 m short of the top, an eye must be over some 1,400 m to see behind.
+  const std::tuple<int, double, bool> cases[] = {
+      {kOnGround, 1100, false},                   // z counts for nothing on the ground
+      {1, 1100, false},                           // absolute
+      {1, 2000, true},          {2, 1100, true},  // above the ground
+      {7, 1100, false},                           // as on the ground
+  };
+  for (const auto& [mode, z, seen] : cases) {
+    globe["ViewshedAnalysis"].Call("Add", kNearSlope.x, kNearSlope.y, z, kRadius, mode);
+    EXPECT_EQ(Viewshed().IsSeen(kBehind), seen) << mode << " at " << z;
+    globe.Call("ClearAnalysis");
+  }
 }
 
 TEST_F(Analysis, TheEnvelopeEndsAtTheRidgeEastwardAndAtTheRadiusWestward) {
