@@ -67,7 +67,7 @@ export const SCENES = [
     id: 'mountains',
     title: 'Mountains',
     about:
-      'A grid of heights, shaded by the light. Green is the ground that can be seen from the eye on the peak, red the ground hidden from it.',
+      'A grid of heights, shaded by the light. Green is the ground that can be seen from the eye on the peak, red the ground hidden from it. Double-click to move the eye.',
   },
   {
     id: 'weather',

@@ -1,5 +1,7 @@
 #include "engine/render/analysis/visibility_analysis.h"
 
+#include <cmath>
+
 #include "engine/render/analysis/observer_mark.h"
 #include "engine/render/display_settings.h"
 #include "platform/system.h"
