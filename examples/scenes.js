@@ -64,6 +64,12 @@ export const SCENES = [
     about: 'Distances, areas and heights, measured with the mouse on the WGS 84 ellipsoid.',
   },
   {
+    id: 'mountains',
+    title: 'Mountains',
+    about:
+      'A grid of heights, shaded by the light. Green is the ground that can be seen from the eye on the peak, red the ground hidden from it. Double-click to move the eye.',
+  },
+  {
     id: 'weather',
     title: 'Weather at sea',
     about: "A ferry's wake and a helicopter's wash on the ocean, in rain under drifting clouds.",

@@ -26,6 +26,8 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
     ruler->SetOwner(this);
   for (KyRenderer* part : std::initializer_list<KyRenderer*>{&clouds_, &ocean_, &statusBar_})
     part->SetOwner(this);
+  viewshed_.SetOwner(this);
+  viewEnvelope_.SetOwner(this);
   AddMoving(clouds_);
   AddMoving(ocean_);
 }
@@ -65,10 +67,22 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   }
   GetRainRenderer()->Render(args);
   GetSnowRenderer()->Render(args);
+  viewshed_.Render(args);
+  viewEnvelope_.Render(args);
   drawLayers({KyPass::kTranslucent});
   drawLayers({KyPass::kSymbols});
   latLonGrid_.Render(args);
   statusBar_.Render(args);
+}
+
+void KyGlobe3DScene::ReAnalysis() {
+  viewshed_.ReAnalysisAll();
+  viewEnvelope_.ReAnalysisAll();
+}
+
+void KyGlobe3DScene::ClearAnalysis() {
+  viewshed_.Clear();
+  viewEnvelope_.Clear();
 }
 
 }  // namespace KyC

@@ -4,6 +4,8 @@
 #include "engine/globe/ruler_distance.h"
 #include "engine/globe/ruler_height.h"
 #include "engine/globe/scene.h"
+#include "engine/render/analysis/view_envelope_analysis.h"
+#include "engine/render/analysis/viewshed_analysis.h"
 #include "engine/render/hud/control_panel.h"
 #include "engine/render/sky/atmosphere.h"
 #include "engine/render/sky/sky_box.h"
@@ -36,6 +38,11 @@ class KyGlobe3DScene : public Ky3DScene {
   KyCloudRenderer* GetClouderRenderer() { return &clouds_; }
   KyOceanRenderer* GetOceanRenderer() { return &ocean_; }
   KyStatusBar* GetStatusBar() { return &statusBar_; }
+  KyViewshedAnalysis* GetViewshedAnalysis() { return &viewshed_; }
+  KyViewEnvelopeAnalysis* GetViewEnvelopeAnalysis() { return &viewEnvelope_; }
+  // Works every entry of both analyses out anew, with their centre heights as they are now.
+  void ReAnalysis();
+  void ClearAnalysis();
   // The one in the head-up display, if any.
   KyControlPanel* GetControlPanel() {
     return static_cast<KyControlPanel*>(GetHudControlList()->GetByType(KyHudControl::kControlPanel));
@@ -58,6 +65,8 @@ class KyGlobe3DScene : public Ky3DScene {
   KyCloudRenderer clouds_;
   KyOceanRenderer ocean_;
   KyStatusBar statusBar_;
+  KyViewshedAnalysis viewshed_{*GetTerrains(), GetRenderArgs()->GetDisplaySettings()};
+  KyViewEnvelopeAnalysis viewEnvelope_{*GetTerrains(), GetRenderArgs()->GetDisplaySettings()};
 };
 
 }  // namespace KyC

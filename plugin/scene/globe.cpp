@@ -31,4 +31,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareMeasuring(names);
   DeclareWeather(names);
   DeclareDisplay(names);
+  DeclareAnalysis(names);
 }

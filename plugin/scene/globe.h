@@ -23,6 +23,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclareMeasuring(Names& names);
   static void DeclareWeather(Names& names);
   static void DeclareDisplay(Names& names);
+  static void DeclareAnalysis(Names& names);
 
   // The targets of those names; null once the window is gone.
   KyC::KyGlobe3DScene* GetScene() const { return Get() ? Get()->GetGlobe3DScene() : nullptr; }
