@@ -43,7 +43,9 @@ KyGlobe3DWindow::KyGlobe3DWindow(const Platform::WindowHandle& handle) : Ky3DWin
 
 KyGlobe3DWindow::~KyGlobe3DWindow() = default;
 
+// The same action again keeps its tool, and what the tool is in the middle of.
 void KyGlobe3DWindow::SetAction(int action) {
+  if (tool_ && action == action_) return;
   action_ = action;
   tool_ = MakeTool(action);
   toolDrags_ = false;

@@ -4,10 +4,12 @@
 namespace {
 
 using KyC::KyFile;
-using Window = KyC::KyGlobe3DWindow;
 
-// Both folders that every scene shares. Whatever needs them makes them again.
-void ClearNetCache(Window&) {
+// These act on what every scene of the process shares, with or without a window.
+bool GetNetCacheUsing(KyAGlobeAPI&) { return KyFile::m_bNetCacheUsing; }
+void SetNetCacheUsing(KyAGlobeAPI&, bool inUse) { KyFile::m_bNetCacheUsing = inUse; }
+// Whatever needs the two folders makes them again.
+void ClearNetCache(KyAGlobeAPI&) {
   KyFile::RecurseDelete(KyFile::m_strAppTempPath);
   KyFile::RecurseDelete(KyFile::m_strAppCachePath);
 }
@@ -15,7 +17,7 @@ void ClearNetCache(Window&) {
 }  // namespace
 
 void KyAGlobeAPI::DeclareCaches(Names& names) {
-  names.Method("GetNetCacheUsing", [](Window&) { return KyFile::m_bNetCacheUsing; })
-      .Method("SetNetCacheUsing", [](Window&, bool inUse) { KyFile::m_bNetCacheUsing = inUse; })
+  names.Method("GetNetCacheUsing", &GetNetCacheUsing)
+      .Method("SetNetCacheUsing", &SetNetCacheUsing)
       .Method("ClearNetCache", &ClearNetCache);
 }

@@ -215,6 +215,22 @@ TEST_F(TilesOverHttp, TheNetworkCacheServesATileAgainUntilItIsCleared) {
   EXPECT_TRUE(fs::exists(KyC::KyFile::m_strAppCachePath.Bytes()));  // made again for what came
 }
 
+// The cache is the process's: a scene object whose window is gone still reaches it.
+TEST_F(TileLayers, TheCacheMembersActWithoutAWindow) {
+  const Script first = globe;
+  const auto firstWindow =
+      std::exchange(window, std::make_shared<Platform::OffscreenWindow>(Platform::WindowSize{80, 60}));
+  plugin->SetWindow(window);
+  firstWindow->Close();
+  first.Call("SetNetCacheUsing", false);
+  EXPECT_FALSE(KyC::KyFile::m_bNetCacheUsing);
+  first.Call("SetNetCacheUsing", true);
+  EXPECT_EQ(first.Call("GetNetCacheUsing"), true);
+  fs::create_directories(KyC::KyFile::m_strAppCachePath.Bytes());
+  first.Call("ClearNetCache");
+  EXPECT_FALSE(fs::exists(KyC::KyFile::m_strAppCachePath.Bytes()));
+}
+
 TEST_F(TileLayers, ClearingTheCachesFollowsNoLinkOutOfThem) {
   const fs::path outside = folder_ / "outside";
   fs::create_directories(outside);

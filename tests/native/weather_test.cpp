@@ -224,6 +224,16 @@ TEST_F(Weather, AWakeAndAWashFoamOnTheSeaAndGoByNameThroughAnyWrapper) {
   EXPECT_EQ(Paint().CountDifferences(calm, 0), 0);
 }
 
+TEST_F(Weather, TheWakesNearestTheEyeFoamWhenThereAreMoreThanTheSeaShows) {
+  LookAtSea(800);
+  const Script ocean = globe["Ocean"].Set("Visible", true);
+  for (const char* far : {"a", "b", "c", "d", "e", "f", "g", "h", "i"})
+    ocean.Call("AddShipWake", far, SeaPoint(0.4, 0), true, 45, 10, 300, 20);
+  const Picture farOnly = Paint();
+  ocean.Call("AddShipWake", "near", SeaPoint(), true, 45, 10, 300, 20);
+  EXPECT_GT(Paint().CountDifferences(farOnly, 60), 800);
+}
+
 TEST_F(Weather, WakeNamesReachTheOceanInTheDefaultCodePage) {
   LookAtSea(800);
   const Script ocean = globe["Ocean"].Set("Visible", true);

@@ -37,6 +37,17 @@ double ReachFrom(double height) {
   return std::clamp(std::max(40 * height, 1.2 * horizon), 4000.0, 150'000.0);
 }
 
+// Puts first the foams nearest the eye, of those within reach, and answers how many of them ocean.frag takes.
+template <class Foam>
+int KeepNearest(std::vector<std::pair<float, Foam>>& foams) {
+  constexpr float kReach = 100'000;
+  std::erase_if(foams, [](const auto& foam) { return foam.first > kReach; });
+  const auto kept = foams.begin() + std::min<std::ptrdiff_t>(std::ssize(foams), kMostFoams);
+  std::partial_sort(foams.begin(), kept, foams.end(),
+                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  return static_cast<int>(kept - foams.begin());
+}
+
 }  // namespace
 
 bool KyOceanRenderer::AddShipWake(const KyString& name, const KyPoint3d& position, bool shown, double heading,
@@ -102,32 +113,37 @@ void KyOceanRenderer::Draw(KyRenderArgs& args) {
 // The foams nearest the eye, as ocean.frag takes them: places are metres from the eye along the waves' plane.
 void KyOceanRenderer::SetFoam(KyProgram& program, const KyView& view, const KyLocalFrame& plane,
                               double seconds) const {
-  constexpr double kReach = 100'000;
-  int count = 0;
+  std::vector<std::pair<float, const ShipWake*>> wakes;
   for (const auto& [name, wake] : wakes_) {
-    if (count == kMostFoams) break;
     if (!wake.shown || !IsUsable(wake.position, {wake.heading, wake.speed, wake.length, wake.width}))
       continue;
-    const glm::vec2 at = FromEye(plane, view, wake.position);
-    if (glm::length(at) > kReach + wake.length) continue;
+    wakes.emplace_back(glm::length(FromEye(plane, view, wake.position)) - std::max(wake.length, 0.0), &wake);
+  }
+  const int wakeCount = KeepNearest(wakes);
+  for (int i = 0; i < wakeCount; ++i) {
+    const ShipWake& wake = *wakes[i].second;
     const double heading = glm::radians(wake.heading);
     const double width = std::max(wake.width, 0.1);
-    program.Set(kWakeAt[count], glm::vec4(at, std::sin(heading), std::cos(heading)))
-        .Set(kWakeSize[count++],
+    program
+        .Set(kWakeAt[i], glm::vec4(FromEye(plane, view, wake.position), std::sin(heading), std::cos(heading)))
+        .Set(kWakeSize[i],
              glm::vec4(std::max(wake.length, 0.0), width, std::clamp(std::abs(wake.speed) / 8, 0.0, 1.0),
                        std::fmod(seconds * wake.speed / width / 20, 64.0)));
   }
-  program.Set("wakeCount", static_cast<float>(count));
-  count = 0;
+  program.Set("wakeCount", static_cast<float>(wakeCount));
+
+  std::vector<std::pair<float, const RotorWash*>> washes;
   for (const auto& [name, wash] : washes_) {
-    if (count == kMostFoams) break;
     if (!IsUsable(wash.position, {wash.radius})) continue;
-    const glm::vec2 at = FromEye(plane, view, wash.position);
-    if (glm::length(at) > kReach + wash.radius) continue;
-    program.Set(kWashes[count++],
-                glm::vec4(at, std::max(wash.radius, 0.1), std::clamp(wash.strength, 0, 100) / 100.0));
+    washes.emplace_back(glm::length(FromEye(plane, view, wash.position)) - std::max(wash.radius, 0.0), &wash);
   }
-  program.Set("washCount", static_cast<float>(count));
+  const int washCount = KeepNearest(washes);
+  for (int i = 0; i < washCount; ++i) {
+    const RotorWash& wash = *washes[i].second;
+    program.Set(kWashes[i], glm::vec4(FromEye(plane, view, wash.position), std::max(wash.radius, 0.1),
+                                      std::clamp(wash.strength, 0, 100) / 100.0));
+  }
+  program.Set("washCount", static_cast<float>(washCount));
 }
 
 }  // namespace KyC
