@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "engine/render/tiles/tile_atlas.h"
-#include "engine/render/tiles/tile_source.h"
-#include "platform/network.h"
+#include "engine/render/tiles/tile_requests.h"
 
 namespace KyC {
 
@@ -18,7 +17,7 @@ class KyImageTiles {
   KyImageTiles(const KyTileDefinition& definition, std::function<void()> arrived);
   KyImageTiles(const KyImageTiles&) = delete;
 
-  KyTileGrid GetGrid() const { return definition_.grid; }
+  KyTileGrid GetGrid() const { return requests_.GetDefinition().grid; }
 
   // A picture that covers the tile: its own, or else that of the nearest ancestor that has arrived. Asks for
   // the tile itself if it is missing. Nothing where neither it nor any ancestor has a picture yet.
@@ -35,32 +34,23 @@ class KyImageTiles {
   void NextFrame(unsigned frame) {
     frame_ = frame;
     uploads_ = 0;
+    requests_.NextFrame(frame);
   }
 
  private:
-  struct Tile {
-    std::unique_ptr<Platform::Fetch> fetch;
-    std::shared_ptr<const std::string>
-        bytes;         // as they came, to show the tile again once the atlas let it go
-    KyImagePtr image;  // until it is in the atlas
+  struct Picture {
+    std::string bytes;  // as they came, to show the tile again once the atlas let it go
+    KyImagePtr image;   // until it is in the atlas
     KyTileAtlas::Slot slot;
-    double retryAt = 0;  // after a failure
-    int failures = 0;
-    unsigned wantedIn = 0;  // frame
-    double need = 0;
   };
 
-  bool Covers(const KyTileKey& key) const;
-  void Arrived(const KyTileKey& key, std::optional<std::string> bytes, double now);
-  std::optional<KyTileAtlas::Slot> SlotOf(Tile& tile, KyTileAtlas& atlas, KyGlContext& context);
-  void Trim();
+  bool Accept(const KyTileKey& key, const std::string& bytes, const std::string& address);
+  std::optional<KyTileAtlas::Slot> SlotOf(Picture& picture, KyTileAtlas& atlas, KyGlContext& context);
 
-  KyTileDefinition definition_;
-  KyTileSource source_;
   std::function<void()> arrived_;
-  std::map<KyTileKey, Tile> tiles_;
+  std::map<KyTileKey, Picture> pictures_;
+  KyTileRequests requests_;
   unsigned frame_ = 0;
-  double now_ = 0;
   int uploads_ = 0;  // in this frame
   bool uploadsLeft_ = false;
 };
