@@ -156,6 +156,16 @@ TEST_F(PointTiles, TheLevelSuitsTheViewWithinTheLayersLevels) {
   }
 }
 
+TEST_F(PointTiles, OnlyTilesWithinTheLayersBoundsAreAskedFor) {
+  const KyTileGrid grid = KyTileGrid::kWebMercator;
+  globe["Layers"].Call("AddTileLayer", static_cast<int>(grid), 256, 8, 8, 9.0, 11.0, 47.0, 49.0, "vtpt",
+                       server_.Url(), "peaks", "points");
+  Look(10.9, kLatitude, 200'000);
+  DrawAWhile();
+  EXPECT_EQ(server_.CountOf(PathOf(KyC::TileAt(grid, 8, 10.9, kLatitude))), 1);
+  EXPECT_EQ(server_.CountOf(PathOf(KyC::TileAt(grid, 8, 11.5, kLatitude))), 0);
+}
+
 TEST_F(PointTiles, ATileThatCannotBeHadShowsNothingAndIsAskedForAgainOnlyAfterAWhile) {
   const KyTileGrid grid = KyTileGrid::kGeographic;
   const KyTileKey key = KyC::TileAt(grid, 6, kLongitude, kLatitude);

@@ -27,9 +27,11 @@ KyPointTiles::KyPointTiles(const KyTileDefinition& definition, KyFeatureStore& s
 int KyPointTiles::Show(const KyView& view, double now, int budget) {
   requests_.NextFrame(++frame_);
   const KyTileDefinition& definition = requests_.GetDefinition();
+  const std::optional<int> level = LevelForView(view, definition);
   const std::vector<KyTileInView> tiles =
-      TilesInView(view, definition.grid, LevelForView(view, definition), kMaxTilesInView,
-                  [&](const KyTileKey& key) { return requests_.Covers(key); });
+      level ? TilesInView(view, definition.grid, *level, kMaxTilesInView,
+                          [&](const KyTileKey& key) { return requests_.Reaches(key); })
+            : std::vector<KyTileInView>();
   std::set<KyTileKey> wanted;
   for (const KyTileInView& tile : tiles) {
     wanted.insert(tile.key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/tiles/tile_grid.h"
 #include "platform/system.h"
@@ -21,11 +22,10 @@ KyTileRequests::KyTileRequests(const KyTileDefinition& definition, size_t maxTil
       accept_(std::move(accept)),
       drop_(std::move(drop)) {}
 
-bool KyTileRequests::Covers(const KyTileKey& key) const {
+bool KyTileRequests::Reaches(const KyTileKey& key) const {
   const KyTileBounds bounds = BoundsOf(definition_.grid, key);
-  return key.level >= definition_.levelBegin && bounds.west < definition_.east &&
-         bounds.east > definition_.west && bounds.south < definition_.north &&
-         bounds.north > definition_.south;
+  return bounds.west < definition_.east && bounds.east > definition_.west &&
+         bounds.south < definition_.north && bounds.north > definition_.south;
 }
 
 bool KyTileRequests::Want(const KyTileKey& key, double need) {

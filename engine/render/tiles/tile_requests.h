@@ -30,8 +30,10 @@ class KyTileRequests {
   KyTileRequests(const KyTileRequests&) = delete;
 
   const KyTileDefinition& GetDefinition() const { return definition_; }
-  // Whether the tile lies within the definition's bounds and at or below its first level.
-  bool Covers(const KyTileKey& key) const;
+  // Whether the tile, of any level, reaches into the definition's bounds.
+  bool Reaches(const KyTileKey& key) const;
+  // Whether it is one of the definition's tiles: it reaches into its bounds, at or below its first level.
+  bool Covers(const KyTileKey& key) const { return key.level >= definition_.levelBegin && Reaches(key); }
 
   // Begins the next frame.
   void NextFrame(unsigned frame) { frame_ = frame; }

@@ -45,7 +45,8 @@ std::vector<KyTileKey> FirstTiles(KyTileGrid grid) {
 
 }  // namespace
 
-int LevelForView(const KyView& view, const KyTileDefinition& definition) {
+std::optional<int> LevelForView(const KyView& view, const KyTileDefinition& definition) {
+  if (definition.levelBegin > kMaxLevel) return std::nullopt;
   const KyVec3d target = Target(view);
   const KyPoint3d place = KyMath::ToPlace(target);
   const double pixelsPerMetre = view.focalLength / std::max(glm::distance(view.eye, target), 1.0);
@@ -54,26 +55,29 @@ int LevelForView(const KyView& view, const KyTileDefinition& definition) {
     return (bounds.north - bounds.south) * kMetresPerDegree * pixelsPerMetre;
   };
   const int last = std::min(definition.levelEnd, kMaxLevel);
-  int level = std::min(definition.levelBegin, last);
+  int level = definition.levelBegin;
   while (level < last && pixelsAcross(level + 1) >= kTilePixels) ++level;
   return level;
 }
 
 std::vector<KyTileInView> TilesInView(const KyView& view, KyTileGrid grid, int level, size_t count,
-                                      const std::function<bool(const KyTileKey&)>& wanted) {
+                                      const std::function<bool(const KyTileKey&)>& reaches) {
   // Nearest first, so that the search ends as soon as it has enough.
   using Entry = std::pair<double, KyTileKey>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  for (const KyTileKey& key : FirstTiles(grid)) open.emplace(0, key);
+  for (const KyTileKey& key : FirstTiles(grid)) {
+    if (reaches(key)) open.emplace(0, key);
+  }
   std::vector<KyTileInView> found;
   while (!open.empty() && found.size() < count) {
     const auto [distance, key] = open.top();
     open.pop();
     if (key.level == level) {
-      if (wanted(key)) found.push_back({key, 1 / std::max(distance, 1.0)});
+      found.push_back({key, 1 / std::max(distance, 1.0)});
       continue;
     }
     for (const KyTileKey& child : key.Children()) {
+      if (!reaches(child)) continue;
       if (child.level < kFirstBoundedLevel) {
         open.emplace(0, child);
         continue;
