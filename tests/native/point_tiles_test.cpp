@@ -156,6 +156,28 @@ TEST_F(PointTiles, TheLevelSuitsTheViewWithinTheLayersLevels) {
   }
 }
 
+TEST_F(PointTiles, ALayerThatIsNotShownAsksForNothingAndCannotBePicked) {
+  const KyTileGrid grid = KyTileGrid::kGeographic;
+  const KyTileKey home = KyC::TileAt(grid, 6, kLongitude, kLatitude);
+  server_.Serve(PathOf(home), {.body = Collection({PointAt("home", kLongitude, kLatitude)})});
+  const Script layer = AddPointTiles(grid, 6, 6, server_.Url());
+  layer.Set("MaxVisibleAltitude", 100'000);
+  Look(kLongitude, kLatitude, 200'000);
+  DrawAWhile();
+  EXPECT_EQ(server_.CountOf(PathOf(home)), 0);
+
+  layer.Set("MaxVisibleAltitude", -1);
+  ASSERT_TRUE(DrawUntil([&] { return CountNamed(layer, "home") == 1; }));
+  const Values pixel = PixelOf(Point(kLongitude, kLatitude));
+  const auto nameAt = [&] {
+    const Script found = globe.Call("HitTest", pixel[0].Number(), pixel[1].Number() - 10, false, false);
+    return found == kNull ? "" : found["Name"].Text();
+  };
+  EXPECT_EQ(nameAt(), "home");
+  layer.Set("Visible", false);
+  EXPECT_EQ(nameAt(), "");
+}
+
 TEST_F(PointTiles, OnlyTilesWithinTheLayersBoundsAreAskedFor) {
   const KyTileGrid grid = KyTileGrid::kWebMercator;
   globe["Layers"].Call("AddTileLayer", static_cast<int>(grid), 256, 8, 8, 9.0, 11.0, 47.0, 49.0, "vtpt",
@@ -228,10 +250,14 @@ TEST_F(PointTiles, ThePointsOfAPlaceLeftBehindLeaveTheLayerAndOnlyABoundedNumber
     return DrawUntil([&] { return CountNamed(layer, "home") == 1; });
   };
   ASSERT_TRUE(goHome());
+  const Values pixel = PixelOf(Point(kLongitude, kLatitude));
+  EXPECT_EQ(globe.Call("HitTest", pixel[0].Number(), pixel[1].Number() - 10, true, false)["Name"], "home");
+  EXPECT_EQ(globe["SelObjectCount"], 1);
 
   Look(-100, 40, 20'000);
   DrawAWhile();
   EXPECT_EQ(Count(layer.Call("GetAllFeatures")), 0);
+  EXPECT_EQ(globe["SelObjectCount"], 0);
   EXPECT_TRUE(goHome());
   EXPECT_EQ(server_.CountOf(PathOf(home)), 1);  // it was kept
 

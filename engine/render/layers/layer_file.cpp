@@ -1,6 +1,7 @@
 #include "engine/render/layers/layer_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/common/file.h"
@@ -20,7 +21,7 @@ bool LooksLikeMarkup(const std::string& text) {
 bool HoldsPointTiles(const KyString& path) {
   std::string extension = std::filesystem::path(path.Bytes()).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return extension == ".vtc";
 }
 
