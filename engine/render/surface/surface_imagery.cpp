@@ -8,7 +8,8 @@
 namespace KyC {
 namespace {
 
-constexpr int kMaxLayers = 4;  // as imagery.glsl
+constexpr int kMaxLayers = 4;     // as imagery.glsl
+constexpr int kMaxRequests = 18;  // in flight at once, over all layers
 
 struct Windows {
   std::array<glm::vec4, 2 * kMaxLayers> places{};
@@ -99,7 +100,7 @@ void KySurfaceImagery::SetForTile(KyProgram& program, const KyTileKey& tile, dou
 }
 
 void KySurfaceImagery::End(double now) {
-  int budget = kMaxTileRequests;
+  int budget = kMaxRequests;
   for (const KyHandle<KyLayer>& layer : layers_) {
     if (auto* tiles = static_cast<KyImageTileLayer*>(layer.Get()))
       budget -= tiles->GetTiles().Request(budget, now);

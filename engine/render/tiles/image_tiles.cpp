@@ -1,63 +1,38 @@
 #include "engine/render/tiles/image_tiles.h"
 
-#include <algorithm>
-
 namespace KyC {
 namespace {
 
 constexpr size_t kMaxTiles = 600;
 constexpr int kMaxUploadsPerFrame = 8;  // each one is a decode and a copy to the GPU
-constexpr double kAncestorNeed = 1.5;
-
-KyTileKey Parent(const KyTileKey& key) { return {key.level - 1, key.column / 2, key.row / 2}; }
-
-KyTileKey AncestorAt(KyTileKey key, int level) {
-  while (key.level > level) key = Parent(key);
-  return key;
-}
 
 }  // namespace
 
 KyImageTiles::KyImageTiles(const KyTileDefinition& definition, std::function<void()> arrived)
     : arrived_(std::move(arrived)),
-      requests_(
-          definition, kMaxTiles,
-          [this](const KyTileKey& key, const std::string& bytes, const std::string& address) {
-            return Accept(key, bytes, address);
-          },
-          [this](const KyTileKey& key) { pictures_.erase(key); }) {}
+      stream_(definition, kMaxTiles, {.take = &Decode, .arrived = [this](const KyTileKey&) { arrived_(); }}) {
+}
 
 std::optional<KyImageTiles::Cover> KyImageTiles::Want(const KyTileKey& key, double need, KyTileAtlas& atlas,
                                                       KyGlContext& context) {
-  if (!requests_.Covers(key)) return std::nullopt;
-  const KyTileDefinition& definition = requests_.GetDefinition();
-  // Until a picture shows, its ancestors are wanted too, and more: each covers more of the view.
-  double needHere = need;
-  for (KyTileKey at = AncestorAt(key, definition.levelEnd); at.level >= definition.levelBegin;
-       at = Parent(at)) {
-    if (requests_.Want(at, needHere)) {
-      if (const std::optional<KyTileAtlas::Slot> slot = SlotOf(pictures_.at(at), atlas, context))
-        return Cover{at, *slot};
-    }
-    needHere *= kAncestorNeed;
-    if (at.level == 0) break;
-  }
-  return std::nullopt;
+  std::optional<KyTileAtlas::Slot> slot;
+  const std::optional<KyTileKey> shown = stream_.Want(
+      key, need, [&](Picture& picture) { return (slot = SlotOf(picture, atlas, context)).has_value(); });
+  if (!shown) return std::nullopt;
+  return Cover{*shown, *slot};
 }
 
 int KyImageTiles::Request(int budget, double now) {
-  const int running = requests_.Request(budget, now);
+  const int running = stream_.Request(budget, now);
   // A still scene draws no more frames by itself, and the pictures that waited for the GPU need one.
   if (std::exchange(uploadsLeft_, false)) arrived_();
   return running;
 }
 
-bool KyImageTiles::Accept(const KyTileKey& key, const std::string& bytes, const std::string& address) {
+KyImageTiles::Picture KyImageTiles::Decode(const std::string& address, const std::string& bytes) {
   KyImagePtr image = KyImgUtility::LoadImageData(bytes, address, false);
-  if (!image) return false;
-  pictures_[key] = {bytes, std::move(image), {}};
-  arrived_();
-  return true;
+  if (!image) return {};
+  return {std::make_shared<const std::string>(bytes), std::move(image), {}};
 }
 
 std::optional<KyTileAtlas::Slot> KyImageTiles::SlotOf(Picture& picture, KyTileAtlas& atlas,
@@ -72,7 +47,7 @@ std::optional<KyTileAtlas::Slot> KyImageTiles::SlotOf(Picture& picture, KyTileAt
   }
   ++uploads_;
   KyImagePtr image = std::exchange(picture.image, nullptr);
-  if (!image) image = KyImgUtility::LoadImageData(picture.bytes, "a tile", false);
+  if (!image) image = KyImgUtility::LoadImageData(*picture.bytes, "a tile", false);
   const std::optional<KyTileAtlas::Slot> slot = image ? atlas.Store(context, *image, frame_) : std::nullopt;
   if (slot) picture.slot = *slot;
   return slot;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "engine/render/tiles/tile_atlas.h"
-#include "engine/render/tiles/tile_requests.h"
+#include "engine/render/tiles/tile_stream.h"
 
 namespace KyC {
 
@@ -15,9 +14,8 @@ class KyImageTiles {
  public:
   // `arrived` is told of each picture that arrives.
   KyImageTiles(const KyTileDefinition& definition, std::function<void()> arrived);
-  KyImageTiles(const KyImageTiles&) = delete;
 
-  KyTileGrid GetGrid() const { return requests_.GetDefinition().grid; }
+  KyTileGrid GetGrid() const { return stream_.GetDefinition().grid; }
 
   // A picture that covers the tile: its own, or else that of the nearest ancestor that has arrived. Asks for
   // the tile itself if it is missing. Nothing where neither it nor any ancestor has a picture yet.
@@ -34,22 +32,23 @@ class KyImageTiles {
   void NextFrame(unsigned frame) {
     frame_ = frame;
     uploads_ = 0;
-    requests_.NextFrame(frame);
+    stream_.NextFrame(frame);
   }
 
  private:
   struct Picture {
-    std::string bytes;  // as they came, to show the tile again once the atlas let it go
-    KyImagePtr image;   // until it is in the atlas
+    std::shared_ptr<const std::string>
+        bytes;         // as they came, to show the tile again once the atlas let it go
+    KyImagePtr image;  // until it is in the atlas
     KyTileAtlas::Slot slot;
+    explicit operator bool() const { return bytes != nullptr; }
   };
 
-  bool Accept(const KyTileKey& key, const std::string& bytes, const std::string& address);
+  static Picture Decode(const std::string& address, const std::string& bytes);
   std::optional<KyTileAtlas::Slot> SlotOf(Picture& picture, KyTileAtlas& atlas, KyGlContext& context);
 
   std::function<void()> arrived_;
-  std::map<KyTileKey, Picture> pictures_;
-  KyTileRequests requests_;
+  KyTileStream<Picture> stream_;
   unsigned frame_ = 0;
   int uploads_ = 0;  // in this frame
   bool uploadsLeft_ = false;

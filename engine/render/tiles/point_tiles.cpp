@@ -1,5 +1,7 @@
 #include "engine/render/tiles/point_tiles.h"
 
+#include <set>
+
 #include "engine/feature/geojson/geojson.h"
 #include "engine/render/tiles/tiles_in_view.h"
 
@@ -14,56 +16,45 @@ constexpr size_t kMaxTilesInView = 64;
 
 KyPointTiles::KyPointTiles(const KyTileDefinition& definition, KyFeatureStore& store)
     : store_(store),
-      requests_(
-          definition, kMaxTiles,
-          [this](const KyTileKey& key, const std::string& bytes, const std::string& address) {
-            return Accept(key, bytes, address);
-          },
-          [this](const KyTileKey& key) {
-            Hide(key);
-            points_.erase(key);
-          }) {}
+      stream_(definition, kMaxTiles,
+              {.take = [](const std::string& address,
+                          const std::string& bytes) { return ReadGeoJsonPoints(bytes, address); },
+               // It was wanted when it was asked for, and the view that asked is still the last one.
+               .arrived = [this](const KyTileKey& key) { Reveal(key, **stream_.Find(key)); }}) {}
 
 int KyPointTiles::Show(const KyView& view, double now, int budget) {
-  requests_.NextFrame(++frame_);
-  const KyTileDefinition& definition = requests_.GetDefinition();
+  stream_.NextFrame(++frame_);
+  const KyTileDefinition& definition = stream_.GetDefinition();
   const std::optional<int> level = LevelForView(view, definition);
   const std::vector<KyTileInView> tiles =
       level ? TilesInView(view, definition.grid, *level, kMaxTilesInView,
-                          [&](const KyTileKey& key) { return requests_.Reaches(key); })
+                          [&](const KyTileKey& key) { return stream_.Covers(key); })
             : std::vector<KyTileInView>();
   std::set<KyTileKey> wanted;
   for (const KyTileInView& tile : tiles) {
     wanted.insert(tile.key);
-    if (requests_.Want(tile.key, tile.need)) Reveal(tile.key);
+    if (const Points* points = stream_.WantAlone(tile.key, tile.need)) Reveal(tile.key, **points);
   }
-  const int running = requests_.Request(budget, now);
-  for (const KyTileKey& key : std::set(shown_)) {
-    if (!wanted.contains(key)) Hide(key);
-  }
+  const int running = stream_.Request(budget, now);
+  // Those that the stream let go meanwhile were no longer wanted either.
+  std::erase_if(shown_, [&](const auto& entry) {
+    if (wanted.contains(entry.first)) return false;
+    Hide(entry.second);
+    return true;
+  });
   return running;
 }
 
-bool KyPointTiles::Accept(const KyTileKey& key, const std::string& bytes, const std::string& address) {
-  std::optional<KyFeatureArray> points = ReadGeoJsonPoints(bytes, address);
-  if (!points) return false;
-  points_[key] = std::move(*points);
-  // It was wanted when it was asked for, and the view that asked is still the last one.
-  Reveal(key);
-  return true;
-}
-
 // A script may have taken a point elsewhere meanwhile; it is left there.
-void KyPointTiles::Reveal(const KyTileKey& key) {
-  if (!shown_.insert(key).second) return;
-  for (const KyRef<KyFeature>& feature : points_.at(key)) {
+void KyPointTiles::Reveal(const KyTileKey& key, const KyFeatureArray& points) {
+  if (!shown_.emplace(key, points).second) return;
+  for (const KyRef<KyFeature>& feature : points) {
     if (!feature->GetStore()) store_.AddFeature(feature);
   }
 }
 
-void KyPointTiles::Hide(const KyTileKey& key) {
-  if (shown_.erase(key) == 0) return;
-  for (const KyRef<KyFeature>& feature : points_.at(key)) {
+void KyPointTiles::Hide(const KyFeatureArray& points) {
+  for (const KyRef<KyFeature>& feature : points) {
     if (feature->GetStore() == &store_) KyFeatureFolder::Detach(*feature);
   }
 }

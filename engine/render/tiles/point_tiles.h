@@ -1,11 +1,11 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <optional>
 
 #include "engine/device/view.h"
 #include "engine/feature/feature_store.h"
-#include "engine/render/tiles/tile_requests.h"
+#include "engine/render/tiles/tile_stream.h"
 
 namespace KyC {
 
@@ -22,14 +22,14 @@ class KyPointTiles {
   int Show(const KyView& view, double now, int budget);
 
  private:
-  bool Accept(const KyTileKey& key, const std::string& bytes, const std::string& address);
-  void Reveal(const KyTileKey& key);
-  void Hide(const KyTileKey& key);
+  using Points = std::optional<KyFeatureArray>;
+
+  void Reveal(const KyTileKey& key, const KyFeatureArray& points);
+  void Hide(const KyFeatureArray& points);
 
   KyFeatureStore& store_;
-  std::map<KyTileKey, KyFeatureArray> points_;
-  std::set<KyTileKey> shown_;
-  KyTileRequests requests_;
+  std::map<KyTileKey, KyFeatureArray> shown_;  // kept here too, since the stream may let a tile go first
+  KyTileStream<Points> stream_;
   unsigned frame_ = 0;
 };
 
