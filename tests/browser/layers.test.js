@@ -43,3 +43,29 @@ pageTest(
     );
   },
 );
+
+pageTest(
+  'a point-tile layer shows the points of the tiles in view, fetched relative to the page',
+  async (page) => {
+    // The geographic grid's tile at level 6 that holds the place.
+    const [longitude, latitude, width] = [10.1, 48.1, 180 / 64];
+    const home = `peaks/6/${Math.floor((longitude + 180) / width)}/${Math.floor((90 - latitude) / width)}.vtpt`;
+    const point = {
+      type: 'Feature',
+      properties: { name: 'home' },
+      geometry: { type: 'Point', coordinates: [longitude, latitude] },
+    };
+    await page.route('**/peaks/**', (route) =>
+      route.fulfill({
+        json: { type: 'FeatureCollection', features: route.request().url().endsWith(home) ? [point] : [] },
+      }),
+    );
+    await page.evaluate(() => {
+      const definition = [1, 256, 6, 6, -180, 180, -90, 90, 'vtpt', 'peaks', 'peaks', 'points'];
+      window.peaks = globe.Layers.AddTileLayer(...definition);
+      globe.CameraState = view(10.1, 48.1, 200000);
+    });
+    await page.waitForFunction(() => peaks.GetFeatureByName('home', true).Count === 1);
+    assert.equal(await page.evaluate(() => peaks.Type), 4);
+  },
+);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,11 @@ namespace KyC {
 bool ReadGeoJson(std::string_view text, const KyString& name, KyFeatureStore& store);
 
 std::string WriteGeoJson(const KyFeatureStore& store);
+
+// The points of a text from elsewhere, to be shown and neither edited nor saved: a feature for each Point or
+// MultiPoint feature, with its name, description and fields, whose places are markers that show its name.
+// Other features, and those that are not sound, are left out. Nothing, with the reason reported under
+// `name`, if the text is not GeoJSON features.
+std::optional<KyFeatureArray> ReadGeoJsonPoints(std::string_view text, const KyString& name);
 
 }  // namespace KyC

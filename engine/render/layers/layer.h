@@ -30,6 +30,8 @@ class KyLayer : public KyTracked {
   virtual int GetEndLevel() const { return 0; }
   virtual bool Save() = 0;
   virtual bool SaveAs(const KyString& path) = 0;
+  // False for a kind of layer whose features belong elsewhere, whatever IsEditable was set to.
+  virtual bool AllowsEdits() const { return true; }
 
   virtual void Update(double seconds) = 0;
   // For a frame in which the layer is shown: once, and then for each pass.
@@ -49,7 +51,7 @@ class KyLayer : public KyTracked {
   void SetVisible(bool value) { Change(settings_.visible, value); }
   bool IsSelectable() const { return settings_.selectable; }
   void SetSelectable(bool value) { settings_.selectable = value; }
-  bool IsEditable() const { return settings_.editable; }
+  bool IsEditable() const { return settings_.editable && AllowsEdits(); }
   void SetEditable(bool value) { settings_.editable = value; }
   float GetOpaque() const { return settings_.opaque; }
   void SetOpaque(float value) {

@@ -1,8 +1,13 @@
 #include "engine/render/layers/layer_file.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "engine/common/file.h"
 #include "engine/render/layers/feature_layer.h"
 #include "engine/render/layers/image_tile_layer.h"
+#include "engine/render/layers/point_tile_layer.h"
 #include "platform/system.h"
 
 namespace KyC {
@@ -13,6 +18,13 @@ bool LooksLikeMarkup(const std::string& text) {
   return first != std::string::npos && text[first] == '<';
 }
 
+bool HoldsPointTiles(const KyString& path) {
+  std::string extension = std::filesystem::path(path.Bytes()).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".vtc";
+}
+
 std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& text) {
   const std::optional<KyTileDefinition> definition = KyTileDefinition::Parse(text);
   if (!definition) return nullptr;
@@ -20,11 +32,8 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
     Platform::Report(path.Bytes() + " defines a terrain, which the terrains open, not the layers");
     return nullptr;
   }
-  if (path.Bytes().ends_with(".vtc")) {
-    Platform::Report(path.Bytes() + " defines point tiles, which are not drawn yet");
-    return nullptr;
-  }
   const KyString name = definition->name.empty() ? path : KyString(definition->name);
+  if (HoldsPointTiles(path)) return std::make_unique<KyPointTileLayer>(name, *definition);
   return std::make_unique<KyImageTileLayer>(name, *definition);
 }
 

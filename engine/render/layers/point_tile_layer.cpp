@@ -1,0 +1,33 @@
+#include "engine/render/layers/point_tile_layer.h"
+
+namespace KyC {
+namespace {
+
+// What the point-tile layers of a scene may still start in this frame.
+struct PointTileRequests : KySharedResource {
+  void BeginFrame() override { left = kMaxTileRequests; }
+  int left = kMaxTileRequests;
+};
+
+}  // namespace
+
+KyPointTileLayer::KyPointTileLayer(const KyString& name, const KyTileDefinition& definition)
+    : KyFeatureLayer(name), definition_(definition), tiles_(definition, *GetFeatures()) {}
+
+std::unique_ptr<KyLayer> KyPointTileLayer::Clone() const {
+  auto copy = std::make_unique<KyPointTileLayer>(GetName(), definition_);
+  copy->CopySettingsFrom(*this);
+  return copy;
+}
+
+KyRect2d KyPointTileLayer::GetBounds() const {
+  return {definition_.west, definition_.north, definition_.east, definition_.south};
+}
+
+void KyPointTileLayer::Prepare(KyRenderArgs& args) {
+  int& left = args.GetShared<PointTileRequests>().left;
+  left -= tiles_.Show(args.GetFrame().view, args.GetFrame().seconds, left);
+  KyFeatureLayer::Prepare(args);
+}
+
+}  // namespace KyC
