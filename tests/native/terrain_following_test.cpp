@@ -86,6 +86,16 @@ TEST_F(TerrainFollowing, DraggingTheGroundKeepsTheGrabbedPlaceOfTheTerrainUnderT
   EXPECT_NEAR(now["Y"].Number(), toY, 2);
 }
 
+TEST_F(TerrainFollowing, AMarkerDrawnWithThePointerLandsOnTheTerrainUnderIt) {
+  LookFromTheSide();
+  globe.Set("Action", 9);
+  const Script pixel = Pixel(10.03, 46.93, HeightAt(10.03, 46.93));
+  Click(static_cast<int>(pixel["X"].Number()), static_cast<int>(pixel["Y"].Number()));
+  const Script drawn = globe["MemoryLayer"].Call("GetAllFeatures").Call("Item", 0)["Geometry"];
+  EXPECT_NEAR(drawn["X"].Number(), 10.03, 0.003);
+  EXPECT_NEAR(drawn["Y"].Number(), 46.93, 0.003);
+}
+
 TEST_F(TerrainFollowing, TheLockedEyeStaysAboveTheTerrainInJumpsAndFlights) {
   // Looking east, level, at the plain beyond the hill from inside its top.
   const Script inside = View(10.3, 47, 22'800, 90, 90);
@@ -138,14 +148,20 @@ TEST_F(TerrainFollowing, APolygonOnTheGroundIsDrapedOverTheHill) {
   EXPECT_TRUE(IsBlue(ColorAt(picture, 10, 46.975, kTop)));
 }
 
-TEST_F(TerrainFollowing, AMarkerOnTheGroundSitsAtTheHillsHeight) {
-  Show(Create("GeoMarker").Set("Position", Point(10, 47)).Set("Text", "top"));
+TEST_F(TerrainFollowing, AMarkerOnTheGroundSitsAtTheHillsHeightAndOneAboveItCountsFromThere) {
   LookFromTheSide();
-  Paint();
-  const Script pixel = Pixel(10, 47, kTop);
-  const Script hit = globe.Call("HitTest2", pixel["X"], pixel["Y"], false, true, 4);
-  ASSERT_NE(hit, kNull);
-  EXPECT_NEAR(hit["Point"]["Z"].Number(), kTop, 1);
+  for (const auto& [mode, height] : std::vector<std::pair<int, double>>{{0, 0}, {2, 300}}) {
+    globe["MemoryLayer"].Call("RemoveAllFeature");
+    Show(Create("GeoMarker")
+             .Set("Position", Point(10, 47, height))
+             .Set("AltitudeMode", mode)
+             .Set("Text", "top"));
+    Paint();
+    const Script pixel = Pixel(10, 47, kTop + height);
+    const Script hit = globe.Call("HitTest2", pixel["X"], pixel["Y"], false, true, 4);
+    ASSERT_NE(hit, kNull) << mode;
+    EXPECT_NEAR(hit["Point"]["Z"].Number(), kTop + height, 1) << mode;
+  }
 }
 
 }  // namespace
