@@ -96,6 +96,21 @@ TEST_F(TerrainFollowing, AMarkerDrawnWithThePointerLandsOnTheTerrainUnderIt) {
   EXPECT_NEAR(drawn["Y"].Number(), 46.93, 0.003);
 }
 
+TEST_F(TerrainFollowing, TheStatusBarTellsOfTheTerrainUnderThePointer) {
+  Look(10, 47, 40'000, 80);  // with the plain behind the bar
+  globe["StatusBar"].Set("Visible", true);
+  const Script pixel = Pixel(10, 47, kTop);
+  Send(FB::MouseMoveEvent{static_cast<int>(pixel["X"].Number()), static_cast<int>(pixel["Y"].Number())});
+  const Picture raised = Paint();
+  hill.Set("Visible", false);
+  const Picture flat = Paint();
+  int changed = 0;
+  for (int y = 280; y < 300; ++y) {
+    for (int x = 0; x < 400; ++x) changed += raised.At(x, y).DistanceTo(flat.At(x, y)) > 30;
+  }
+  EXPECT_GT(changed, 50);
+}
+
 TEST_F(TerrainFollowing, TheLockedEyeStaysAboveTheTerrainInJumpsAndFlights) {
   // Looking east, level, at the plain beyond the hill from inside its top.
   const Script inside = View(10.3, 47, 22'800, 90, 90);
