@@ -59,7 +59,7 @@ TEST_F(TerrainFollowing, TheGroundUnderAPixelIsTheTerrainsAsDrawn) {
   for (const double exaggeration : {1.0, 1.5}) {
     globe.Set("TerrainExra", exaggeration);
     // The top, and a place on the near side.
-    for (const auto& [longitude, latitude] : std::vector<std::array<double, 2>>{{10, 47}, {10.03, 46.88}}) {
+    for (const auto& [longitude, latitude] : std::vector<std::array<double, 2>>{{10, 47}, {10.03, 46.93}}) {
       const double height = HeightAt(longitude, latitude);
       const Script pixel = Pixel(longitude, latitude, height * exaggeration);
       const Script ground = globe.Call("ScreenToScene", pixel);
