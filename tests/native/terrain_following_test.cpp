@@ -75,15 +75,14 @@ TEST_F(TerrainFollowing, TheGroundUnderAPixelIsTheTerrainsAsDrawn) {
 
 TEST_F(TerrainFollowing, DraggingTheGroundKeepsTheGrabbedPlaceOfTheTerrainUnderThePointer) {
   LookFromTheSide();
-  const Script top = globe.Call("ScreenToScene", Pixel(10, 47, kTop));
   const Script from = Pixel(10, 47, kTop);
-  const int toX = static_cast<int>(from["X"].Number()) + 60;
-  const int toY = static_cast<int>(from["Y"].Number()) + 40;
-  Drag(FB::MouseButtonEvent::kLeft, static_cast<int>(from["X"].Number()),
-       static_cast<int>(from["Y"].Number()), toX, toY);
-  const Script now = globe.Call("SceneToScreen", Point(top["X"].Number(), top["Y"].Number(), kTop));
-  EXPECT_NEAR(now["X"].Number(), toX, 2);
-  EXPECT_NEAR(now["Y"].Number(), toY, 2);
+  const int x = static_cast<int>(from["X"].Number());
+  const int y = static_cast<int>(from["Y"].Number());
+  const Script top = globe.Call("ScreenToScene", from);
+  Drag(FB::MouseButtonEvent::kLeft, x, y, x + 60, y + 40);
+  const Values pixel = PixelOf(Point(top["X"].Number(), top["Y"].Number(), kTop));
+  EXPECT_NEAR(pixel[0].Number(), x + 60, 2);
+  EXPECT_NEAR(pixel[1].Number(), y + 40, 2);
 }
 
 TEST_F(TerrainFollowing, AMarkerDrawnWithThePointerLandsOnTheTerrainUnderIt) {
