@@ -13,10 +13,10 @@ KyPoint2i KyCamera::WorldToScreen(const KyPoint3d& place) const {
 }
 
 KyPoint3d KyCamera::ScreenToWorld(const KyPoint2i& pixel) const {
-  const std::optional<KyVec3d> ground = GetView().GroundAt({pixel.x, pixel.y});
+  const std::optional<KyVec3d> ground = GroundAt({pixel.x, pixel.y});
   if (!ground) return {NAN, NAN, NAN};
   const KyPoint3d place = KyMath::ToPlace(*ground);
-  return {place.x, place.y, 0};
+  return {place.x, place.y, GetGround().HeightAt(place)};
 }
 
 void KyCamera::SetMoving(bool moving) {

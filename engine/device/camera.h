@@ -15,11 +15,19 @@ class KyCamera : public KyTracked {
 
   void SetViewport(const KyViewport* viewport) { viewport_ = viewport; }
   KyView GetView() const { return {GetPose(), viewport_ ? viewport_->GetSize() : KyVec2d(0)}; }
+  // The ground that the camera shows, and keeps above; the sphere until another is given. It must outlive
+  // the camera.
+  void SetGround(const KyGroundShape* ground) { ground_ = ground; }
+  const KyGroundShape& GetGround() const { return ground_ ? *ground_ : KyGroundShape::Sphere(); }
 
   // The nearest pixel; (-1, -1) for a place that is behind the eye.
   KyPoint2i WorldToScreen(const KyPoint3d& place) const;
-  // The ground under a pixel; NaN where the pixel shows sky.
+  // The ground under a pixel, with its height as measured; NaN where the pixel shows sky.
   KyPoint3d ScreenToWorld(const KyPoint2i& pixel) const;
+  // Where the pixel meets the ground, now.
+  std::optional<KyVec3d> GroundAt(const KyVec2d& pixel) const {
+    return GetView().GroundAt(pixel, GetGround());
+  }
 
   Mode GetCameraMode() const { return mode_; }
   void SetCameraMode(Mode mode) { mode_ = mode; }
@@ -50,6 +58,7 @@ class KyCamera : public KyTracked {
 
  private:
   const KyViewport* viewport_ = nullptr;
+  const KyGroundShape* ground_ = nullptr;
   Mode mode_ = Mode::kOrbit;
   bool moving_ = false;
   KyCallback<int, int> flyOver_;

@@ -17,9 +17,17 @@ KyRay KyView::RayThrough(const KyVec2d& pixel) const {
   return {eye, glm::normalize(forward * focalLength + right * offset.x - up * offset.y)};
 }
 
-std::optional<KyVec3d> KyView::GroundAt(const KyVec2d& pixel) const {
+std::optional<KyVec3d> KyView::GroundAt(const KyVec2d& pixel, const KyGroundShape& ground) const {
+  // Ground narrower than that on the screen may be missed.
+  constexpr double kPixelsInStep = 2;
   const KyRay ray = RayThrough(pixel);
-  const std::optional<double> distance = KyMath::IntersectSphere(ray, kEarthRadius);
+  const std::optional<double> distance = ground.Intersect(ray, kPixelsInStep / focalLength);
+  return distance ? std::optional(ray.At(*distance)) : std::nullopt;
+}
+
+std::optional<KyVec3d> KyView::SphereAt(const KyVec2d& pixel, double radius) const {
+  const KyRay ray = RayThrough(pixel);
+  const std::optional<double> distance = KyMath::IntersectSphere(ray, radius);
   return distance ? std::optional(ray.At(*distance)) : std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/common/sphere_math.h"
+#include "engine/common/ground_shape.h"
 
 namespace KyC {
 
@@ -24,7 +24,10 @@ struct KyView : KyPose {
 
   KyRay RayThrough(const KyVec2d& pixel) const;
   // Nothing where the pixel shows sky.
-  std::optional<KyVec3d> GroundAt(const KyVec2d& pixel) const;
+  std::optional<KyVec3d> GroundAt(const KyVec2d& pixel,
+                                  const KyGroundShape& ground = KyGroundShape::Sphere()) const;
+  // Where the pixel meets the sphere of that radius about the earth's centre.
+  std::optional<KyVec3d> SphereAt(const KyVec2d& pixel, double radius) const;
   // Nothing for a point that is not in front of the eye.
   std::optional<KyVec2d> Project(const KyVec3d& world) const;
   bool Sees(const KyVec3d& center, double radius) const;

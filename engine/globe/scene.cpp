@@ -8,6 +8,7 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
     : window_(*window), device_(window), camera_(*window) {
   device_.SetOwner(this);
   camera_.SetOwner(this);
+  camera_.SetGround(&ground_);
   layers_.SetOwner(this);
   terrains_.SetOwner(this);
   hudControls_.SetOwner(this);
@@ -84,7 +85,7 @@ std::optional<KyScenePick> Ky3DScene::Pick(const KyPoint2i& pixel, bool anyLayer
 
 std::optional<KyVec3d> Ky3DScene::GroundAt(const KyPoint2i& pixel) const {
   if (!args_.HasFrame()) return {};
-  return args_.GetFrame().view.GroundAt({pixel.x, pixel.y});
+  return args_.GetFrame().view.GroundAt({pixel.x, pixel.y}, camera_.GetGround());
 }
 
 }  // namespace KyC

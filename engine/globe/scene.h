@@ -4,6 +4,7 @@
 #include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
+#include "engine/render/terrain/terrain_ground.h"
 #include "engine/render/terrain/terrains.h"
 #include "engine/render/weather/precipitation.h"
 
@@ -66,7 +67,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   // is the render arguments'.
   std::optional<KyScenePick> Pick(const KyPoint2i& pixel, bool anyLayer, double tolerance = 0,
                                   bool withSymbols = true);
-  // Where the pixel meets the ground in the last frame; nothing where it shows sky.
+  // Where the pixel meets the ground, terrains included, in the last frame; nothing where it shows sky.
   std::optional<KyVec3d> GroundAt(const KyPoint2i& pixel) const;
 
  protected:
@@ -85,6 +86,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyRenderArgs args_{device_, camera_};
   KyLayers layers_;
   KyTerrains terrains_;
+  KyTerrainGround ground_{terrains_, args_.GetDisplaySettings()};
   KyHudControlList hudControls_;
   KyMemoryLayer sketch_;
   KyRubberBand lastTrackedLine_{sketch_};

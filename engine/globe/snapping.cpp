@@ -12,12 +12,13 @@ std::optional<KyPoint3d> SnapToCorner(Ky3DScene& scene, const KyPoint2i& pixel) 
   if (!geometry) return {};
 
   const KyView& view = args.GetFrame().view;
+  const KyGroundShape& ground = args.GetCamera().GetGround();
   const KyVec2d pointer(pixel.x, pixel.y);
   std::optional<KyPoint3d> nearest;
   double nearestDistance = tolerance;
   geometry->VisitPlaces([&](const KyPoint3d& place) {
     const std::optional<KyVec2d> shown =
-        view.Project(KyMath::ToWorld(AbsolutePlace(place, geometry->GetAltitudeMode())));
+        view.Project(KyMath::ToWorld(ground.Resolve(place, geometry->GetAltitudeMode())));
     const double distance = shown ? glm::distance(*shown, pointer) : tolerance + 1;
     if (distance > nearestDistance) return;
     nearestDistance = distance;

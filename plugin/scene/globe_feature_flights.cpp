@@ -28,7 +28,9 @@ struct Flights {
 
   static void FlyAround1(Camera& camera, Goal* goal, bool clockwise, double speed, Repeat repeat, int id) {
     const auto target = KyC::KyTarget::Of(goal);
-    if (target) camera.FlyAroundPoint(target->GetAbsolutePlace(), clockwise, speed, repeat, id);
+    if (target)
+      camera.FlyAroundPoint(camera.GetGround().Resolve(target->place, target->mode), clockwise, speed, repeat,
+                            id);
   }
   static void FlyAround(Camera& camera, Goal* goal, bool clockwise, double speed, Repeat repeat) {
     FlyAround1(camera, goal, clockwise, speed, repeat, 0);

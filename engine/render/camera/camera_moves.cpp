@@ -42,8 +42,9 @@ KyCameraState StateOf(const KyPose& pose, double distance) {
   return state;
 }
 
-void KeepAboveGround(KyCameraState& state) {
-  const double lift = kMinEyeHeight - state.GetTarget().z;
+// Keeps the eye `floor` metres above the sphere at least.
+void KeepAbove(KyCameraState& state, double floor) {
+  const double lift = floor - state.GetTarget().z;
   state.distance = std::max(state.distance, lift);
   // The law of cosines in the triangle of the earth's centre, the target and the lowest eye allowed. An eye
   // beyond the target's horizon is held to that horizon, or the earth would come between them.
@@ -53,6 +54,28 @@ void KeepAboveGround(KyCameraState& state) {
   const double leastCosine =
       std::clamp((power - reach * reach) / (2 * radius * reach), lift < 0 ? -1.0 : 0.0, 1.0);
   state.tilt = std::min(state.tilt, glm::degrees(std::acos(leastCosine)));
+}
+
+// The ground under the eye changes as the eye is moved, so the floor is raised until the eye is clear of it.
+void KeepAboveGround(KyCameraState& state, const KyGroundShape& ground) {
+  constexpr int kMaxRaises = 4;
+  double floor = kMinEyeHeight;
+  for (int raise = 0; raise <= kMaxRaises; ++raise) {
+    KeepAbove(state, floor);
+    if (!ground.IsRaised()) return;
+    const double needed = ground.DrawnHeightAt(KyMath::ToPlace(PoseOf(state).eye)) + kMinEyeHeight;
+    if (needed <= floor) return;
+    floor = needed;
+  }
+}
+
+// A place on the ground, or above it, where the ground is off the sphere.
+void LiftTarget(KyCameraState& state, const KyGroundShape& ground) {
+  if (state.altitudeMode == AltitudeMode::kAbsolute) return;
+  const double height = ground.DrawnHeightAt(state.GetTarget());
+  if (height == 0) return;
+  state.altitude = state.GetTarget().z + height;
+  state.altitudeMode = AltitudeMode::kAbsolute;
 }
 
 // Changes longitude and latitude alone, so north stays where it is on the screen. Near a pole that would spin
@@ -89,28 +112,30 @@ KyCameraState LookingFrom(const KyPoint3d& eye, double heading, double tilt, dou
   return StateOf(PoseAt(eye, {heading, std::clamp(tilt, 0.0, 180.0)}), distance);
 }
 
-KyCameraState Constrained(KyCameraState state, bool keepAboveGround) {
+KyCameraState Constrained(KyCameraState state, const KyGroundShape& ground, bool keepAboveGround) {
   if (IsOnGround(state.altitudeMode)) {
     state.altitudeMode = AltitudeMode::kOnGround;
     state.altitude = 0;
   }
   state.longitude = KyMath::WrapTo180(state.longitude);
   state.latitude = std::clamp(state.latitude, -90.0, 90.0);
+  LiftTarget(state, ground);
   state.altitude = std::clamp(state.altitude, kMinAltitude, kMaxDistance);
   state.distance = std::clamp(state.distance, kMinDistance, kMaxDistance);
   state.tilt = std::clamp(state.tilt, 0.0, 180.0);
   state.heading = KyMath::WrapTo360(state.heading);
-  if (keepAboveGround) KeepAboveGround(state);
+  if (keepAboveGround) KeepAboveGround(state, ground);
   return state;
 }
 
-KyCameraState Grounded(const KyCameraState& state) {
+KyCameraState Grounded(const KyCameraState& state, const KyGroundShape& ground) {
+  constexpr double kStepAngle = 1e-3;
   const KyPose pose = PoseOf(state);
   if (state.altitudeMode == AltitudeMode::kOnGround || pose.EyeHeight() <= 0) return state;
-  const std::optional<double> distance = KyMath::IntersectSphere({pose.eye, pose.forward}, kEarthRadius);
+  const std::optional<double> distance = ground.Intersect({pose.eye, pose.forward}, kStepAngle);
   if (!distance) return state;
   KyCameraState grounded = StateOf(pose, *distance);
-  grounded.altitudeMode = AltitudeMode::kOnGround;
+  if (ground.DrawnHeightAt(grounded.GetTarget()) == 0) grounded.altitudeMode = AltitudeMode::kOnGround;
   return grounded;
 }
 

@@ -25,20 +25,21 @@ void KyGlide::Hold(const KyPush& rate) {
   rate_ = rate;
 }
 
-KyCameraState KyGlide::Advance(double seconds, KyCameraState state, const KyVec2d& screenSize) {
+KyCameraState KyGlide::Advance(double seconds, KyCameraState state, const KyVec2d& screenSize,
+                               const KyGroundShape& ground) {
   const KyPush step = TakeStep(std::min(seconds, kLongestStep));
-  state = KyCameraMoves::Grounded(state);
+  state = KyCameraMoves::Grounded(state, ground);
   state.heading += glm::degrees(step.turn);
   if (step.pan != KyVec2d(0)) state = KyCameraMoves::Panned(state, step.pan);
 
-  const auto anchored = [&] {
-    return anchor_ ? KyView(KyCameraMoves::PoseOf(state), screenSize).GroundAt(*anchor_) : std::nullopt;
-  };
-  const std::optional<KyVec3d> before = anchored();
+  const auto viewOf = [&] { return KyView(KyCameraMoves::PoseOf(state), screenSize); };
+  const std::optional<KyVec3d> before = anchor_ ? viewOf().GroundAt(*anchor_, ground) : std::nullopt;
   constexpr double kClosest = 1;
   state.distance = std::clamp(state.distance * std::exp(step.zoom), std::min(state.distance, kClosest),
                               KyCameraMoves::kMaxDistance);
-  const std::optional<KyVec3d> after = anchored();
+  // At the height of the ground that was there, which is then carried back under the pointer.
+  const std::optional<KyVec3d> after =
+      before ? viewOf().SphereAt(*anchor_, glm::length(*before)) : std::nullopt;
   return before && after ? KyCameraMoves::Dragged(state, *after, *before) : state;
 }
 

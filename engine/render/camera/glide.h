@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/common/camera_state.h"
-#include "engine/common/sphere_math.h"
+#include "engine/common/ground_shape.h"
 
 namespace KyC {
 
@@ -27,7 +27,8 @@ class KyGlide {
   void Hold(const KyPush& rate);
 
   bool IsActive() const { return pending_.Strength() + rate_.Strength() > 0; }
-  KyCameraState Advance(double seconds, KyCameraState state, const KyVec2d& screenSize);
+  KyCameraState Advance(double seconds, KyCameraState state, const KyVec2d& screenSize,
+                        const KyGroundShape& ground);
 
  private:
   KyPush TakeStep(double seconds);

@@ -13,14 +13,15 @@ constexpr double kDegreesPerPixel = 0.3;
 constexpr double kZoomPerNotch = 0.35;
 constexpr double kKeyPanRate = 0.6;
 
-// A pointer that slips off the globe goes on pulling at the horizon.
-KyVec3d GroundOrHorizon(const KyView& view, const KyVec2d& pixel) {
-  if (const std::optional<KyVec3d> ground = view.GroundAt(pixel)) return *ground;
+// Where the pixel meets the sphere through the ground that was grabbed, so that the very place grabbed comes
+// under the pointer. A pointer that slips off that sphere goes on pulling at its horizon.
+KyVec3d GroundOrHorizon(const KyView& view, const KyVec2d& pixel, double radius) {
+  if (const std::optional<KyVec3d> ground = view.SphereAt(pixel, radius)) return *ground;
   const KyVec3d direction = view.RayThrough(pixel).direction;
   const KyVec3d up = glm::normalize(view.eye);
   const KyVec3d outward = glm::normalize(direction - up * glm::dot(direction, up));
-  const double cosine = kEarthRadius / glm::length(view.eye);
-  return (up * cosine + outward * std::sqrt(1 - cosine * cosine)) * kEarthRadius;
+  const double cosine = std::min(radius / glm::length(view.eye), 1.0);
+  return (up * cosine + outward * std::sqrt(1 - cosine * cosine)) * radius;
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void KyRoaming::BeginDrag(Drag drag, const KyPoint2i& pixel) {
   if (!camera_.GiveWay()) return;
   drag_ = drag;
   lastPixel_ = {pixel.x, pixel.y};
-  grabbed_ = camera_.GetView().GroundAt(lastPixel_);
+  grabbed_ = camera_.GroundAt(lastPixel_);
 }
 
 void KyRoaming::DragTo(const KyPoint2i& pixel) {
@@ -56,12 +57,12 @@ void KyRoaming::SetKeyDown(Key key, bool down) {
 }
 
 void KyRoaming::Pan(const KyVec2d& pixel) {
-  const KyView view = camera_.GetView();
   if (!grabbed_) {
-    grabbed_ = view.GroundAt(pixel);
+    grabbed_ = camera_.GroundAt(pixel);
     return;
   }
-  camera_.Steer(KyCameraMoves::Dragged(camera_.GetCameraState(), GroundOrHorizon(view, pixel), *grabbed_));
+  const KyVec3d under = GroundOrHorizon(camera_.GetView(), pixel, glm::length(*grabbed_));
+  camera_.Steer(KyCameraMoves::Dragged(camera_.GetCameraState(), under, *grabbed_));
 }
 
 void KyRoaming::Turn(const KyVec2d& pixels) {

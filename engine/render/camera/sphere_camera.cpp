@@ -79,7 +79,7 @@ void KySphereCamera::FlyEyeAlongWithLine(const KyGeometry& line, const KyLineFli
                                          int flightId) {
   std::vector<KyPoint3d> places;
   line.VisitPlaces(
-      [&](const KyPoint3d& place) { places.push_back(AbsolutePlace(place, line.GetAltitudeMode())); });
+      [&](const KyPoint3d& place) { places.push_back(GetGround().Resolve(place, line.GetAltitudeMode())); });
   if (!KyLineFlight::CanFly(places, param)) return Platform::Report("the camera cannot fly along that line");
   auto along = std::make_unique<KyLineFlight>(std::move(places), param);
   const std::optional<KyCameraState> start = Admit(along->Advance(0, setting_));
@@ -143,7 +143,11 @@ void KySphereCamera::Update() {
   if (IsFlying()) {
     AdvanceFlight(seconds);
   } else if (glide_.IsActive()) {
-    MoveTo(glide_.Advance(seconds, state_, GetView().size));
+    MoveTo(glide_.Advance(seconds, state_, GetView().size, GetGround()));
+  }
+  // Ground that rose or sank takes the view with it, and under it the eye stays clear of it.
+  if (std::exchange(groundVersion_, GetGround().GetVersion()) != groundVersion_) {
+    if (const std::optional<KyCameraState> admitted = Admit(state_)) Change(state_, *admitted);
   }
   if (!IsFlying() && now - movedAt_ >= kRestSeconds) SetMoving(false);
 }
@@ -152,7 +156,7 @@ KyPose KySphereCamera::GetPose() const { return KyCameraMoves::PoseOf(state_); }
 
 std::optional<KyCameraState> KySphereCamera::Admit(const KyCameraState& state) const {
   if (!RequireFinite(AreFieldsFinite(state))) return std::nullopt;
-  return KyCameraMoves::Constrained(state, underGroundLocked_);
+  return KyCameraMoves::Constrained(state, GetGround(), underGroundLocked_);
 }
 
 void KySphereCamera::MoveTo(const KyCameraState& state) {

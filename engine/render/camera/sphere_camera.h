@@ -106,6 +106,7 @@ class KySphereCamera : public KyCamera {
   KyGlide glide_;
   double updatedAt_ = 0;
   double movedAt_ = 0;
+  KyGroundShape::Version groundVersion_ = KyGroundShape::Sphere().GetVersion();
 };
 
 }  // namespace KyC

@@ -13,8 +13,6 @@ struct KyTarget {
   KyPoint3d place;
   AltitudeMode mode = AltitudeMode::kOnGround;
   const KyCameraState* ownView = nullptr;  // if the geometry has one
-
-  KyPoint3d GetAbsolutePlace() const { return AbsolutePlace(place, mode); }
 };
 
 }  // namespace KyC

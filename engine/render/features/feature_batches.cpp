@@ -44,6 +44,11 @@ Extent ExtentOf(const KyFeature& feature, const KyGeometry& geometry) {
   return {center, radius, glm::length(greatest)};
 }
 
+bool FollowsGround(const KyGeometry& geometry) {
+  return geometry.GetAltitudeMode() != AltitudeMode::kAbsolute ||
+         geometry.GetType() == KyGeometry::Type::kMulti;
+}
+
 bool MayBeFlatSurface(const KyGeometry& geometry) {
   using enum KyGeometry::Type;
   const KyGeometry::Type type = geometry.GetType();
@@ -87,6 +92,7 @@ void KyFeatureBatches::Prepare(KyRenderArgs& args, const KyObjectRanges& ranges)
     if (regions_[i].entries.size() > kMaxBatchSize) Split(regions_[i]);
   }
 
+  FollowGround(args.GetCamera().GetGround());
   const KyView& view = args.GetFrame().view;
   const KyDisplaySettings& display = args.GetDisplaySettings();
   const bool limited = ranges.LimitsAnything() || display.GetMinModelVisibleSize() > 0 ||
@@ -113,8 +119,8 @@ void KyFeatureBatches::Place(KyFeature& feature) {
   if (model) model->GetDataToDraw();
   const auto [center, radius, top] = ExtentOf(feature, *geometry);
   Region& region = RegionFor(feature, center);
-  region.entries.push_back(
-      &(entries_[&feature] = {&feature, &region, center, radius, top, model != nullptr}));
+  region.entries.push_back(&(entries_[&feature] = {&feature, &region, center, radius, top, model != nullptr,
+                                                   true, FollowsGround(*geometry)}));
   region.changed = true;
 }
 
@@ -189,6 +195,13 @@ void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ran
     const bool largeEnough = entry.radius == 0 || PixelsAcross(view, distance, entry.radius) >= minPixels;
     const bool inRange = distance <= farthest && ranges.Admits(view, distance, entry.radius) && largeEnough;
     if (std::exchange(entry.inRange, inRange) != inRange) entry.region->changed = true;
+  }
+}
+
+void KyFeatureBatches::FollowGround(const KyGroundShape& ground) {
+  if (std::exchange(groundVersion_, ground.GetVersion()) == groundVersion_) return;
+  for (auto& [feature, entry] : entries_) {
+    if (entry.followsGround) entry.region->changed = true;
   }
 }
 

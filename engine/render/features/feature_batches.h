@@ -39,6 +39,7 @@ class KyFeatureBatches : public KyFeatureObserver {
     double top = 0;  // from the earth's centre
     bool model = false;
     bool inRange = true;
+    bool followsGround = false;  // some of its heights count from the ground
   };
 
   // The features of one batch, or an inner node of the k-d tree, which has none.
@@ -60,6 +61,8 @@ class KyFeatureBatches : public KyFeatureObserver {
   void ApplyRanges(const KyView& view, const KyObjectRanges& ranges, const KyDisplaySettings& display);
   void Refresh(Region& region, KyRenderArgs& args);
   static void Rebuild(Region& region, KyRenderArgs& args);
+  // When terrains change, what stands on the ground is painted again.
+  void FollowGround(const KyGroundShape& ground);
 
   std::unordered_set<KyFeature*> changed_;
   std::unordered_map<const KyFeature*, Entry> entries_;
@@ -68,6 +71,7 @@ class KyFeatureBatches : public KyFeatureObserver {
   // Flat surfaces cover one another in the order of drawing, so they are divided by arrival and not by place.
   std::map<std::int64_t, Region> sheets_;
   bool rangesApplied_ = false;
+  KyGroundShape::Version groundVersion_ = KyGroundShape::Sphere().GetVersion();
 
   std::vector<KyBatch*> inView_;
   bool animated_ = false;

@@ -33,8 +33,17 @@ struct KyPaint {
   KyColor3 Tint(const KyColor3& color) const;
 
   bool IsOnGround() const { return KyC::IsOnGround(geometry.GetAltitudeMode()); }
+  // The ground as it is drawn, terrains and all.
+  const KyGroundShape& Ground() const { return args.GetCamera().GetGround(); }
+  // Whether the geometry's heights count from ground that may be off the sphere within the bounds (west,
+  // north, east, south).
+  bool FollowsTerrainIn(const KyRect2d& bounds) const {
+    return geometry.GetAltitudeMode() != AltitudeMode::kAbsolute && Ground().IsRaisedIn(bounds);
+  }
   // The place with its height above the sphere, by the geometry's altitude mode.
-  KyPoint3d Resolve(const KyPoint3d& place) const { return AbsolutePlace(place, geometry.GetAltitudeMode()); }
+  KyPoint3d Resolve(const KyPoint3d& place) const {
+    return Ground().Resolve(place, geometry.GetAltitudeMode());
+  }
   KyVec3d ToWorld(const KyPoint3d& place) const { return KyMath::ToWorld(Resolve(place)); }
 };
 

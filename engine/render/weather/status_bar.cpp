@@ -43,10 +43,12 @@ void KyStatusBar::SetPointer(std::optional<KyPoint2i> pixel) {
   }
 }
 
-std::array<KyString, KyStatusBar::kItemCount> KyStatusBar::TextsFor(const KyView& view) const {
+std::array<KyString, KyStatusBar::kItemCount> KyStatusBar::TextsFor(const KyView& view,
+                                                                    const KyGroundShape& shape) const {
   std::optional<KyVec3d> ground;
-  if (pointer_) ground = view.GroundAt({pointer_->x, pointer_->y});
-  const KyPoint3d place = ground ? KyMath::ToPlace(*ground) : KyPoint3d{};
+  if (pointer_) ground = view.GroundAt({pointer_->x, pointer_->y}, shape);
+  KyPoint3d place = ground ? KyMath::ToPlace(*ground) : KyPoint3d{};
+  place.z = shape.HeightAt(place);
   const auto orNone = [&](const KyString& text) { return ground ? text : KyString("-"); };
   return {orNone(DegreesText(place.x, KyAxis::kLongitude, dms_, kDecimals)),
           orNone(DegreesText(place.y, KyAxis::kLatitude, dms_, kDecimals)), orNone(LengthText(place.z)),
@@ -62,7 +64,7 @@ void KyStatusBar::Draw(KyRenderArgs& args) {
   KyHudDrawing drawing(args, bar.Center());
   drawing.Box(bar, 0, {{0, 1, kTop, kBottom}}, kRim);
 
-  const std::array<KyString, kItemCount> texts = TextsFor(view);
+  const std::array<KyString, kItemCount> texts = TextsFor(view, args.GetCamera().GetGround());
   const auto block = [&](int item) {
     return KyTextBlock(args.GetShared<KyFonts>(), kLabels[item] + texts[item], textStyle_);
   };

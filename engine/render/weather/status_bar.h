@@ -43,7 +43,7 @@ class KyStatusBar : public KyRenderer {
   void Draw(KyRenderArgs& args) override;
 
  private:
-  std::array<KyString, kItemCount> TextsFor(const KyView& view) const;
+  std::array<KyString, kItemCount> TextsFor(const KyView& view, const KyGroundShape& shape) const;
 
   bool dms_ = true;
   float height_ = 24;

@@ -13,9 +13,12 @@ double HorizonDrop(const KyView& view) {
 
 KyProgram& KyRibbonStage::Use(KyRenderArgs& args, const KyShaderSource& shaders, float opacity) const {
   const KyView& view = args.GetFrame().view;
-  const KyDrawState& state = depthTest && !onGround ? KyDrawState::kTranslucent : KyDrawState::kOverlay;
+  // Terrain may stand in front of what lies on the ground, and ground beyond the horizon may rise into view.
+  const bool overTerrain = onGround && args.GetCamera().GetGround().IsRaised();
+  const KyDrawState& state =
+      depthTest && (!onGround || overTerrain) ? KyDrawState::kTranslucent : KyDrawState::kOverlay;
   return UseWorldShader(args, shaders, state, opacity)
-      .Set("horizonDrop", onGround ? HorizonDrop(view) : std::numeric_limits<float>::max())
+      .Set("horizonDrop", onGround && !overTerrain ? HorizonDrop(view) : std::numeric_limits<float>::max())
       .Set("focusScale", args.GetCamera().GetCameraState().distance / view.focalLength)
       .Set("pixelRatio", args.GetRenderDevice().GetPixelRatio());
 }

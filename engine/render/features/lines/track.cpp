@@ -12,12 +12,24 @@ constexpr double kSagInMetres = 0.02;
 constexpr double kSagPerHeight = 1e-3;
 constexpr double kSagPerPathLength = 5e-6;
 
+// Over a terrain, a line on the ground follows its heights in pieces of this many metres, or longer where
+// that would take too many.
+constexpr double kTerrainStep = 20;
+constexpr double kMostTerrainPieces = 2000;
+
 int CountPieces(const KyVec3d& from, const KyVec3d& to, double pathLength) {
   const auto [lower, higher] = std::minmax({glm::length(from), glm::length(to)});
   const double sag = std::max(
       {kSagInMetres, std::abs(lower - kEarthRadius) * kSagPerHeight, pathLength * kSagPerPathLength});
   const double widestAngle = std::sqrt(8 * sag / higher);
   return Platform::Saturate<int>(std::ceil(KyMath::AngleBetween(from, to) / widestAngle));
+}
+
+int CountTerrainPieces(const KyPaint& paint, const KyPoint3d& from, const KyPoint3d& to, double length) {
+  const KyRect2d bounds{std::min(from.x, to.x), std::max(from.y, to.y), std::max(from.x, to.x),
+                        std::min(from.y, to.y)};
+  if (!paint.FollowsTerrainIn(bounds)) return 1;
+  return Platform::Saturate<int>(std::ceil(std::min(length / kTerrainStep, kMostTerrainPieces)));
 }
 
 }  // namespace
@@ -35,10 +47,14 @@ KyTrack TraceTrack(const KyPaint& paint, const KyPath& path, bool closed) {
   track.reserve(corners.size());
   track.push_back(corners.front());
   for (size_t i = 1; i < corners.size(); ++i) {
-    const int pieces = CountPieces(corners[i - 1], corners[i], length);
+    const KyPoint3d& from = path[i - 1];
+    const KyPoint3d& to = path[i % path.size()];
+    const int pieces =
+        std::max(CountPieces(corners[i - 1], corners[i], length),
+                 CountTerrainPieces(paint, from, to, glm::distance(corners[i - 1], corners[i])));
     for (int piece = 1; piece < pieces; ++piece) {
       const double share = static_cast<double>(piece) / pieces;
-      ExtendTrack(track, paint.ToWorld(KyMath::PlaceBetween(path[i - 1], path[i % path.size()], share)));
+      ExtendTrack(track, paint.ToWorld(KyMath::PlaceBetween(from, to, share)));
     }
     ExtendTrack(track, corners[i]);
   }

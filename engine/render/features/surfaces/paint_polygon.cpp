@@ -1,6 +1,7 @@
 #include "engine/render/features/surfaces/paint_polygon.h"
 
 #include "engine/render/features/lines/paint_lines.h"
+#include "engine/render/features/surfaces/drape.h"
 #include "engine/render/features/surfaces/paint_surfaces.h"
 #include "engine/render/features/surfaces/sheets.h"
 #include "engine/render/shaders/fill.h"
@@ -24,10 +25,12 @@ struct PlainFill {
 };
 
 void PaintFill(const KyPaint& paint, const KyRings& rings, const KyColor3& color) {
-  const KyPatch patch =
-      PatchIn(ResolveRings(paint, rings), paint.IsOnGround() ? KyFit::kLoose : KyFit::kClose);
+  const KyFit fit = paint.IsOnGround() ? KyFit::kLoose : KyFit::kClose;
+  const bool draped = FollowsTerrain(paint, rings);
+  const KyPatch patch = draped ? DrapedPatch(paint, rings, fit) : PatchIn(ResolveRings(paint, rings), fit);
   const glm::u8vec4 bytes = ToBytes(color);
-  KySheets<PlainFill>::Add(paint.batch, {}, KyPlacement(paint, color.alpha >= 1), patch, [&](size_t i) {
+  const KyPlacement placement(paint, color.alpha >= 1, draped);
+  KySheets<PlainFill>::Add(paint.batch, {}, placement, patch, [&](size_t i) {
     return PlainFill::Vertex{patch.points[i], bytes};
   });
 }

@@ -2,8 +2,9 @@
 
 namespace KyC {
 
-KyPlacement::KyPlacement(const KyPaint& paint, bool opaque)
+KyPlacement::KyPlacement(const KyPaint& paint, bool opaque, bool draped)
     : onGround_(paint.IsOnGround()),
+      draped_(draped),
       depthTest_(!paint.StyleAs<KyStyle3D>() || paint.StyleAs<KyStyle3D>()->IsUsingDepthTest()),
       hidesOthers_(opaque && depthTest_ && !onGround_) {}
 
@@ -13,8 +14,9 @@ std::optional<KyDrawState> KyPlacement::StateIn(KyPass pass, float opacity) cons
                      : onGround_ && depthTest_ ? KyPass::kGroundFills
                                                : KyPass::kTranslucent;
   if (pass != own) return std::nullopt;
-  // Ground beyond the horizon faces away from the eye, so culling hides what lies on it.
-  return KyDrawState{.depthTest = depthTest_ && !onGround_,
+  // Ground beyond the horizon faces away from the eye, so culling hides what lies on it. Terrain in front of
+  // a draped sheet hides it by depth.
+  return KyDrawState{.depthTest = depthTest_ && (!onGround_ || draped_),
                      .depthWrite = solid,
                      .blend = !solid,
                      .cullBackFaces = onGround_};

@@ -6,8 +6,8 @@ namespace KyC {
 
 // What decides when in a frame a sheet is drawn, and how it meets what is there.
 struct KyPlacement {
-  // `opaque` says whether all of the sheet is.
-  KyPlacement(const KyPaint& paint, bool opaque);
+  // `opaque` says whether all of the sheet is, and `draped` whether it follows terrain, which may hide it.
+  KyPlacement(const KyPaint& paint, bool opaque, bool draped = false);
 
   // Nothing if it is not drawn in that pass.
   std::optional<KyDrawState> StateIn(KyPass pass, float opacity) const;
@@ -16,6 +16,7 @@ struct KyPlacement {
 
  private:
   bool onGround_;
+  bool draped_;
   bool depthTest_;
   bool hidesOthers_;
 };
