@@ -8,11 +8,6 @@
 namespace KyC {
 namespace {
 
-bool LooksLikeMarkup(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  return first != std::string::npos && text[first] == '<';
-}
-
 std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& text) {
   const std::optional<KyTileDefinition> definition = KyTileDefinition::Parse(text);
   if (!definition) return nullptr;
@@ -33,7 +28,8 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
 std::unique_ptr<KyLayer> OpenLayer(const KyString& path) {
   const std::optional<std::string> text = KyFile::Read(path);
   if (!text) return nullptr;
-  return LooksLikeMarkup(*text) ? OpenTileLayer(path, *text) : KyFeatureLayer::Read(path, *text);
+  return KyTileDefinition::LooksLikeOne(*text) ? OpenTileLayer(path, *text)
+                                               : KyFeatureLayer::Read(path, *text);
 }
 
 }  // namespace KyC

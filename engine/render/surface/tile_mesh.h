@@ -8,6 +8,9 @@
 
 namespace KyC {
 
+// Across a tile's mesh, between its vertices.
+inline constexpr int kTileMeshCells = 16;
+
 // The vertices of a tile's mesh are floats relative to this.
 KyVec3d TileCenter(const KyTileKey& tile);
 

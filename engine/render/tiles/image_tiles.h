@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 
 #include "engine/render/tiles/tile_atlas.h"
-#include "engine/render/tiles/tile_source.h"
-#include "platform/network.h"
+#include "engine/render/tiles/tile_stream.h"
 
 namespace KyC {
 
@@ -16,9 +14,8 @@ class KyImageTiles {
  public:
   // `arrived` is told of each picture that arrives.
   KyImageTiles(const KyTileDefinition& definition, std::function<void()> arrived);
-  KyImageTiles(const KyImageTiles&) = delete;
 
-  KyTileGrid GetGrid() const { return definition_.grid; }
+  KyTileGrid GetGrid() const { return stream_.GetDefinition().grid; }
 
   // A picture that covers the tile: its own, or else that of the nearest ancestor that has arrived. Asks for
   // the tile itself if it is missing. Nothing where neither it nor any ancestor has a picture yet.
@@ -35,32 +32,24 @@ class KyImageTiles {
   void NextFrame(unsigned frame) {
     frame_ = frame;
     uploads_ = 0;
+    stream_.NextFrame(frame);
   }
 
  private:
-  struct Tile {
-    std::unique_ptr<Platform::Fetch> fetch;
+  struct Picture {
     std::shared_ptr<const std::string>
         bytes;         // as they came, to show the tile again once the atlas let it go
     KyImagePtr image;  // until it is in the atlas
     KyTileAtlas::Slot slot;
-    double retryAt = 0;  // after a failure
-    int failures = 0;
-    unsigned wantedIn = 0;  // frame
-    double need = 0;
+    explicit operator bool() const { return bytes != nullptr; }
   };
 
-  bool Covers(const KyTileKey& key) const;
-  void Arrived(const KyTileKey& key, std::optional<std::string> bytes, double now);
-  std::optional<KyTileAtlas::Slot> SlotOf(Tile& tile, KyTileAtlas& atlas, KyGlContext& context);
-  void Trim();
+  static Picture Decode(const std::string& address, const std::string& bytes);
+  std::optional<KyTileAtlas::Slot> SlotOf(Picture& picture, KyTileAtlas& atlas, KyGlContext& context);
 
-  KyTileDefinition definition_;
-  KyTileSource source_;
   std::function<void()> arrived_;
-  std::map<KyTileKey, Tile> tiles_;
+  KyTileStream<Picture> stream_;
   unsigned frame_ = 0;
-  double now_ = 0;
   int uploads_ = 0;  // in this frame
   bool uploadsLeft_ = false;
 };
