@@ -110,7 +110,7 @@ class TerrainTiles : public CameraFixture {
     std::string dataType = "terrain";
     double west = -180, east = 180, south = -85, north = 85;
   };
-  Script AddTerrain(const Definition& given) {
+  std::string WriteDefinition(const Definition& given) {
     KyC::KyTileDefinition definition;
     definition.grid = given.grid;
     definition.sampleSize = kPixels;
@@ -122,7 +122,14 @@ class TerrainTiles : public CameraFixture {
     definition.dataType = given.dataType;
     const fs::path file = folder_ / "heights.lrc";
     std::ofstream(file) << definition.Write();
-    return terrains.Call("Add1", file.string());
+    return file.string();
+  }
+  Script AddTerrain(const Definition& given) { return terrains.Call("Add1", WriteDefinition(given)); }
+  Definition Served(KyTileGrid grid, int levelBegin, int levelEnd) {
+    return {.grid = grid,
+            .levelBegin = levelBegin,
+            .levelEnd = levelEnd,
+            .netPath = server_.Url() + "/{z}/{x}/{y}.png"};
   }
   Script AddServed(KyTileGrid grid, int levelBegin, int levelEnd) {
     return AddTerrain({.grid = grid,
@@ -253,6 +260,20 @@ TEST_F(TerrainTiles, TheGroundRisesWhenTheTilesComeWithoutTheFramesWaitingForThe
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_GT(Picture(*window).CountDifferences(flat, 30), 3000);
+}
+
+TEST_F(TerrainTiles, Add3CopiesATerrainOfAnotherElementWhichFetchesItsOwnTiles) {
+  const KyTileGrid grid = KyTileGrid::kGeographic;
+  Serve(grid, 8, Slope);
+  Page other;
+  const Script theirs = other.Globe()["Terrains"].Call("Add1", WriteDefinition(Served(grid, 7, 8)));
+  const Script ours = terrains.Call("Add3", theirs);
+  EXPECT_EQ(ours.Call("IsSameRef", theirs), false);
+  other.Close();
+  EXPECT_EQ((Values{ours["BeginLevel"], ours["EndLevel"], ours["Caption"]}), (Values{7, 8, "heights"}));
+  Look(kLongitude, kLatitude, 20'000);
+  const double expected = Encodable(Slope(kLongitude, kLatitude));
+  EXPECT_NEAR(GetZOnceItIs(expected), expected, 5);
 }
 
 TEST_F(TerrainTiles, TheNetworkCacheServesATileAgain) {

@@ -20,8 +20,7 @@ class KyTerrain : public KyTracked {
 
   // Nothing where it has no height, or while it is hidden.
   std::optional<double> HeightAt(double longitude, double latitude) const;
-  // What fetches its heights as the ground needs them. Its news of heights that came is not a change of the
-  // terrain: it goes to `changed`.
+  // Where its heights come from, which the ground asks for the tiles that it needs.
   KyHeightSource& GetHeights() { return *heights_; }
 
   // Unique in the process.
