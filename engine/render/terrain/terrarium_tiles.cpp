@@ -67,9 +67,11 @@ std::vector<KyTileKey> KyTerrariumTiles::TilesFor(const KyTileKey& groundTile) c
   const KyPoint3d northWest = groundTile.PlaceAt(0, 0);
   const KyPoint3d southEast = groundTile.PlaceAt(1, 1);
   const double longitude = (northWest.x + southEast.x) / 2;
+  // Inside its edges, which in the geographic grid are those of the terrain's tiles too.
+  const double inset = (northWest.y - southEast.y) * 1e-6;
   const double limit = LatitudeLimit(definition.grid);
-  const double north = std::min(northWest.y, limit);
-  const double south = std::max(southEast.y, -limit);
+  const double north = std::min(northWest.y - inset, limit);
+  const double south = std::max(southEast.y + inset, -limit);
   if (north <= south) return {};
 
   const double vertexDegrees = groundTile.Degrees() / kTileMeshCells;
