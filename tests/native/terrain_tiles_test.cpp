@@ -262,6 +262,30 @@ TEST_F(TerrainTiles, TheGroundRisesWhenTheTilesComeWithoutTheFramesWaitingForThe
   EXPECT_GT(Picture(*window).CountDifferences(flat, 30), 3000);
 }
 
+TEST_F(TerrainTiles, NoGapOpensBetweenGroundTilesOfDifferentLevelsOverRuggedHeights) {
+  const KyTileGrid grid = KyTileGrid::kWebMercator;
+  // Blocks some 300 m across, each of its own height up to 3 km.
+  const Heights rugged = [](double longitude, double latitude) {
+    const auto block = [](double degrees) { return static_cast<long>(std::floor(degrees / 0.003)); };
+    const auto hash = static_cast<unsigned long>(block(longitude) * 73856093L ^ block(latitude) * 19349663L);
+    return static_cast<double>(hash % 1000) * 3;
+  };
+  for (int level = 6; level <= 11; ++level) Serve(grid, level, rugged, {}, 0.6);
+  globe.Set("TerrainExra", 5.0);
+  Look(kLongitude, kLatitude, 80'000, 60);  // near tiles finer than far ones, and their heights too
+  AddServed(grid, 6, 11);
+  LetFramesPass(200);
+  const Picture picture = Paint();
+  int skyBelowTheHorizon = 0;
+  for (int y = 60; y < 300; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const Rgb color = picture.At(x, y);
+      skyBelowTheHorizon += color.red > 150 && color.green > 170 && color.blue > 200;
+    }
+  }
+  EXPECT_EQ(skyBelowTheHorizon, 0);
+}
+
 TEST_F(TerrainTiles, Add3CopiesATerrainOfAnotherElementWhichFetchesItsOwnTiles) {
   const KyTileGrid grid = KyTileGrid::kGeographic;
   Serve(grid, 8, Slope);
