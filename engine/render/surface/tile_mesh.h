@@ -8,7 +8,7 @@
 
 namespace KyC {
 
-// Across a tile's mesh, between its vertices.
+// The cells across a tile's mesh, each way.
 inline constexpr int kTileMeshCells = 16;
 
 // The vertices of a tile's mesh are floats relative to this.
