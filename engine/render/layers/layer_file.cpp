@@ -13,11 +13,6 @@
 namespace KyC {
 namespace {
 
-bool LooksLikeMarkup(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-  return first != std::string::npos && text[first] == '<';
-}
-
 bool HoldsPointTiles(const KyString& path) {
   std::string extension = std::filesystem::path(path.Bytes()).extension().string();
   std::transform(extension.begin(), extension.end(), extension.begin(),
@@ -32,7 +27,9 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
     Platform::Report(path.Bytes() + " defines a terrain, which the terrains open, not the layers");
     return nullptr;
   }
-  const KyString name = definition->name.empty() ? path : KyString(definition->name);
+  // The definition file may be gone soon after, so an unnamed layer is called after the file's stem.
+  const KyString name =
+      definition->name.empty() ? std::filesystem::path(path.Bytes()).stem().string() : definition->name;
   if (HoldsPointTiles(path)) return std::make_unique<KyPointTileLayer>(name, *definition);
   return std::make_unique<KyImageTileLayer>(name, *definition);
 }
@@ -42,7 +39,8 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
 std::unique_ptr<KyLayer> OpenLayer(const KyString& path) {
   const std::optional<std::string> text = KyFile::Read(path);
   if (!text) return nullptr;
-  return LooksLikeMarkup(*text) ? OpenTileLayer(path, *text) : KyFeatureLayer::Read(path, *text);
+  return KyTileDefinition::LooksLikeOne(*text) ? OpenTileLayer(path, *text)
+                                               : KyFeatureLayer::Read(path, *text);
 }
 
 }  // namespace KyC

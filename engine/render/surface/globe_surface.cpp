@@ -5,6 +5,7 @@
 #include "engine/render/shaders/ground_detailed.h"
 #include "engine/render/surface/tile_mesh.h"
 #include "engine/render/surface/tile_selection.h"
+#include "engine/render/tiles/tile_stream.h"
 
 namespace KyC {
 namespace {
@@ -36,29 +37,38 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
   imagery_.Begin(std::exchange(imageLayers_, {}), program, device.GetContext());
 
   ++frame_;
+  if (terrains_) terrains_->NextFrame(frame_);
   const double maxPixels = detailed ? kMaxDetailedTilePixels : 0;
   for (const KyTileKey& tile : SelectTiles(view, maxPixels)) {
     const KyVec3d center = TileCenter(tile);
     program.Set("center", glm::vec3(center - view.eye))
         .Set("tile", glm::vec3(tile.column, tile.row, tile.Degrees() / 180));
     grain_.SetForTile(program, tile);
-    imagery_.SetForTile(program, tile, 1 / std::max(glm::distance(center, view.eye), 1.0),
-                        device.GetContext());
+    const double need = 1 / std::max(glm::distance(center, view.eye), 1.0);
+    imagery_.SetForTile(program, tile, need, device.GetContext());
+    if (terrains_) terrains_->Want(tile, need);
     MeshOf(tile, device.GetContext()).Draw();
   }
-  imagery_.End(args.GetFrame().seconds);
+  const double now = args.GetFrame().seconds;
+  imagery_.End(now, kMaxTileRequests - (terrains_ ? terrains_->Request(kMaxTileRequests, now) : 0));
   TrimCache();
 }
 
 const KyMesh& KyGlobeSurface::MeshOf(const KyTileKey& tile, KyGlContext& context) {
   CachedMesh& cached = meshes_[tile];
   const std::pair ground(terrains_ ? terrains_->GetVersion() : 0, exaggeration_);
-  if (!cached.mesh.IsValid() || cached.ground != ground) {
+  const KyPoint3d northWest = tile.PlaceAt(0, 0);
+  const KyPoint3d southEast = tile.PlaceAt(1, 1);
+  const bool heightsCame =
+      terrains_ && terrains_->GetHeightChanges().Since(cached.heightChanges,
+                                                       {northWest.x, northWest.y, southEast.x, southEast.y});
+  if (!cached.mesh.IsValid() || cached.ground != ground || heightsCame) {
     const auto heightAt = [&](const KyPoint3d& place) {
       return terrains_ ? terrains_->HeightAt(place) * exaggeration_ : 0.0;
     };
     cached.mesh = BuildTileMesh(context, tile, heightAt);
     cached.ground = ground;
+    cached.heightChanges = terrains_ ? terrains_->GetHeightChanges().GetCount() : 0;
   }
   cached.lastFrame = frame_;
   return cached.mesh;

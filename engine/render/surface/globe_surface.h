@@ -16,7 +16,7 @@ class KyGlobeSurface : public KyRenderer {
   // Those that the next frame shows, from the bottom up.
   void SetImageLayers(std::vector<KyImageTileLayer*> layers) { imageLayers_ = std::move(layers); }
   // The ground of the next frame, drawn that many times as high.
-  void SetTerrains(const KyTerrains& terrains, double exaggeration) {
+  void SetTerrains(KyTerrains& terrains, double exaggeration) {
     terrains_ = &terrains;
     exaggeration_ = exaggeration;
   }
@@ -29,6 +29,7 @@ class KyGlobeSurface : public KyRenderer {
     KyMesh mesh;
     unsigned lastFrame = 0;
     std::pair<unsigned, double> ground;  // the terrains' version and the exaggeration that it was made for
+    std::uint64_t heightChanges = 0;     // the count that it has seen
   };
 
   const KyMesh& MeshOf(const KyTileKey& tile, KyGlContext& context);
@@ -38,7 +39,7 @@ class KyGlobeSurface : public KyRenderer {
   unsigned frame_ = 0;
   KyGroundGrain grain_;
   std::vector<KyImageTileLayer*> imageLayers_;
-  const KyTerrains* terrains_ = nullptr;  // its scene's, which outlive it
+  KyTerrains* terrains_ = nullptr;  // its scene's, which outlive it
   double exaggeration_ = 1;
   KySurfaceImagery imagery_;
 };

@@ -8,8 +8,7 @@
 namespace KyC {
 namespace {
 
-constexpr int kMaxLayers = 4;     // as imagery.glsl
-constexpr int kMaxRequests = 18;  // in flight at once, over all layers
+constexpr int kMaxLayers = 4;  // as imagery.glsl
 
 struct Windows {
   std::array<glm::vec4, 2 * kMaxLayers> places{};
@@ -99,8 +98,7 @@ void KySurfaceImagery::SetForTile(KyProgram& program, const KyTileKey& tile, dou
       .Set("imageLooks", std::span<const glm::vec2>(windows.looks));
 }
 
-void KySurfaceImagery::End(double now) {
-  int budget = kMaxRequests;
+void KySurfaceImagery::End(double now, int budget) {
   for (const KyHandle<KyLayer>& layer : layers_) {
     if (auto* tiles = static_cast<KyImageTileLayer*>(layer.Get()))
       budget -= tiles->GetTiles().Request(budget, now);

@@ -18,8 +18,8 @@ class KySurfaceImagery {
   bool HasLayers() const { return !layers_.empty(); }
   // `need` ranks the tile's requests against those of other tiles.
   void SetForTile(KyProgram& program, const KyTileKey& tile, double need, KyGlContext& context);
-  // Starts the requests that the frame needs. `now` is in seconds.
-  void End(double now);
+  // Starts the requests that the frame needs, as far as `budget` goes. `now` is in seconds.
+  void End(double now, int budget);
 
  private:
   std::vector<KyHandle<KyLayer>> layers_;

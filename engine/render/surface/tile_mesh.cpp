@@ -9,7 +9,7 @@
 namespace KyC {
 namespace {
 
-constexpr int kCells = 16;
+constexpr int kCells = kTileMeshCells;
 constexpr int kVerticesPerSide = kCells + 3;  // with the foot of the skirt at either end
 
 struct Vertex {
@@ -46,6 +46,15 @@ glm::vec3 NormalAt(const std::vector<KyVec3d>& nodes, glm::ivec2 node) {
   return length > 0 ? glm::vec3(normal / length) : glm::vec3(glm::normalize(at(node)));
 }
 
+// Deep enough to hide the gap to a neighbour two levels coarser, whose flat triangles sag more, and to one
+// whose edge follows heights that differ from this one's by as much as its own heights differ.
+double SkirtDepth(const KyTileKey& tile, const std::vector<KyVec3d>& nodes) {
+  const auto [lowest, highest] =
+      std::minmax_element(nodes.begin(), nodes.end(),
+                          [](const auto& a, const auto& b) { return glm::length(a) < glm::length(b); });
+  return 16 * TileMeshError(tile) + glm::length(*highest) - glm::length(*lowest);
+}
+
 std::vector<std::uint32_t> GridIndices() {
   std::vector<std::uint32_t> indices;
   for (std::uint32_t row = 0; row + 1 < kVerticesPerSide; ++row) {
@@ -70,10 +79,10 @@ double TileMeshError(const KyTileKey& tile) {
 KyMesh BuildTileMesh(KyGlContext& context, const KyTileKey& tile,
                      const std::function<double(const KyPoint3d&)>& heightAt) {
   const KyVec3d center = TileCenter(tile);
-  const double skirtDepth = 16 * TileMeshError(tile);  // the sag of a neighbour two levels coarser
   const double mercatorTop = MercatorDownBeyondLimit(tile.PlaceAt(0, 0).y);
   const double mercatorHeight = std::max(MercatorDownBeyondLimit(tile.PlaceAt(0, 1).y) - mercatorTop, 1e-300);
   const std::vector<KyVec3d> nodes = LiftedNodes(tile, heightAt);
+  const double skirtDepth = SkirtDepth(tile, nodes);
   std::vector<Vertex> vertices;
   for (int row = -1; row <= kCells + 1; ++row) {
     for (int column = -1; column <= kCells + 1; ++column) {

@@ -8,6 +8,9 @@
 
 namespace KyC {
 
+// The cells across a tile's mesh, each way.
+inline constexpr int kTileMeshCells = 16;
+
 // The vertices of a tile's mesh are floats relative to this.
 KyVec3d TileCenter(const KyTileKey& tile);
 

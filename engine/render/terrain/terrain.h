@@ -4,22 +4,24 @@
 
 #include "engine/common/ky_string.h"
 #include "engine/common/tracked.h"
-#include "engine/render/terrain/height_grid.h"
+#include "engine/render/terrain/height_source.h"
 
 namespace KyC {
 
-// Heights of the ground over part of the earth, from a grid file.
+// Heights of the ground over part of the earth, from a grid file or from tiles that a definition file names.
 class KyTerrain : public KyTracked {
  public:
-  // Null, with the reason reported, for a file that holds no grid of heights.
+  // Null, with the reason reported, for a file that holds neither.
   static std::unique_ptr<KyTerrain> Open(const KyString& path);
 
-  KyTerrain(const KyString& name, KyHeightGrid grid);
+  KyTerrain(const KyString& name, std::unique_ptr<KyHeightSource> heights);
 
   std::unique_ptr<KyTerrain> Clone() const;
 
   // Nothing where it has no height, or while it is hidden.
   std::optional<double> HeightAt(double longitude, double latitude) const;
+  // Where its heights come from, which the ground asks for the tiles that it needs.
+  KyHeightSource& GetHeights() { return *heights_; }
 
   // Unique in the process.
   int GetID() const { return id_; }
@@ -29,17 +31,17 @@ class KyTerrain : public KyTracked {
   void SetCaption(const KyString& caption) { caption_ = caption; }
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { Change(visible_, visible); }
-  // A grid has one level only.
-  int GetBeginLevel() const { return 0; }
-  int GetEndLevel() const { return 0; }
-  KyRect2d GetBounds() const { return grid_.GetBounds(); }
+  // The levels of its tiles; a grid has one only.
+  int GetBeginLevel() const { return heights_->GetBeginLevel(); }
+  int GetEndLevel() const { return heights_->GetEndLevel(); }
+  KyRect2d GetBounds() const { return heights_->GetBounds(); }
 
  private:
   int id_;
   KyString name_;
   KyString caption_;
   bool visible_ = true;
-  KyHeightGrid grid_;
+  std::unique_ptr<KyHeightSource> heights_;
 };
 
 }  // namespace KyC

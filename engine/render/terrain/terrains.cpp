@@ -11,6 +11,22 @@ double KyTerrains::HeightAt(const KyPoint3d& place) const {
   return 0;
 }
 
+void KyTerrains::NextFrame(unsigned frame) {
+  for (const auto& terrain : terrains_) terrain->GetHeights().NextFrame(frame);
+}
+
+void KyTerrains::Want(const KyTileKey& groundTile, double need) {
+  for (const auto& terrain : terrains_) {
+    if (terrain->IsVisible()) terrain->GetHeights().Want(groundTile, need);
+  }
+}
+
+int KyTerrains::Request(int budget, double now) {
+  int running = 0;
+  for (const auto& terrain : terrains_) running += terrain->GetHeights().Request(budget - running, now);
+  return running;
+}
+
 KyTerrain* KyTerrains::AddTerrain(const KyTerrain& terrain) {
   return terrain.GetOwner() == this ? nullptr : Adopt(terrain.Clone());
 }
@@ -57,6 +73,10 @@ void KyTerrains::OnPartChanged(KyTracked& /*part*/) { Touched(); }
 KyTerrain* KyTerrains::Adopt(std::unique_ptr<KyTerrain> terrain) {
   if (!terrain) return nullptr;
   terrain->SetOwner(this);
+  terrain->GetHeights().SetHeightsChanged([this](const KyRect2d& where) {
+    changes_.Add(where);
+    Changed();
+  });
   terrains_.push_back(std::move(terrain));
   Touched();
   afterAdd_(terrains_.back().get());

@@ -6,6 +6,7 @@
 
 #include "engine/common/callback.h"
 #include "engine/common/points.h"
+#include "engine/render/terrain/height_changes.h"
 #include "engine/render/terrain/terrain.h"
 
 namespace KyC {
@@ -17,8 +18,16 @@ class KyTerrains : public KyTracked {
   // The height of the ground above the sphere at the place's longitude and latitude, in metres, as measured:
   // the exaggeration of the drawing is not in it. 0 where no terrain has a height.
   double HeightAt(const KyPoint3d& place) const;
-  // Changes whenever a height may have.
+  // Changes whenever heights anywhere may have, as when a terrain comes, goes or moves.
   unsigned GetVersion() const { return version_; }
+  // Where heights changed as their tiles came or went.
+  const KyHeightChanges& GetHeightChanges() const { return changes_; }
+
+  // For the ground's frames: what each shows of the earth, and when it is drawn, the tiles that it needs
+  // fetched, as far as `budget` goes. Answers the requests still running.
+  void NextFrame(unsigned frame);
+  void Want(const KyTileKey& groundTile, double need);
+  int Request(int budget, double now);
 
   KyTerrain* AddTerrain(const KyString& path) { return Adopt(KyTerrain::Open(path)); }
   // Adds a copy of another scene's terrain. One of this scene's is refused.
@@ -64,6 +73,7 @@ class KyTerrains : public KyTracked {
 
   std::vector<std::unique_ptr<KyTerrain>> terrains_;
   unsigned version_ = 0;
+  KyHeightChanges changes_;
   KyCallback<KyTerrain*> afterAdd_;
   KyCallback<KyTerrain*, int, int> afterMove_;
   KyCallback<int> beforeRemove_;

@@ -116,6 +116,11 @@ std::optional<KyTileDefinition> Read(const pt::ptree& root) {
 
 }  // namespace
 
+bool KyTileDefinition::LooksLikeOne(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+  return first != std::string::npos && text[first] == '<';
+}
+
 std::optional<KyTileDefinition> KyTileDefinition::Parse(const std::string& text) {
   try {
     std::istringstream stream(text);

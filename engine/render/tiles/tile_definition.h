@@ -31,6 +31,8 @@ struct KyTileDefinition {
   int levelBegin = 0;
   int levelEnd = 18;
 
+  // Whether the text is markup, as a definition is, rather than a file of another kind.
+  static bool LooksLikeOne(const std::string& text);
   // Nothing, with a reason reported, for a text that is not a definition.
   static std::optional<KyTileDefinition> Parse(const std::string& text);
   // The whole file: every text escaped as XML.
