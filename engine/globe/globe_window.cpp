@@ -43,9 +43,8 @@ KyGlobe3DWindow::KyGlobe3DWindow(const Platform::WindowHandle& handle) : Ky3DWin
 
 KyGlobe3DWindow::~KyGlobe3DWindow() = default;
 
-// The same action again keeps its tool, and what the tool is in the middle of.
+// Any action, the same one too, starts afresh: a page's button for it drops what was half done.
 void KyGlobe3DWindow::SetAction(int action) {
-  if (tool_ && action == action_) return;
   action_ = action;
   tool_ = MakeTool(action);
   toolDrags_ = false;

@@ -257,8 +257,6 @@ TEST_F(Measuring, EscapeAndAnotherActionDropAMeasurementInTheMakingButNotAFinish
   ClickAt(kA);
   HoverAt(kB);
   EXPECT_GT(Total(), 0);
-  Act(kDistance);  // the same action again is no other
-  EXPECT_GT(Total(), 0);
   Escape();
   EXPECT_EQ(Total(), 0);
   ClickAt(kA);
