@@ -10,6 +10,7 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   camera_.SetOwner(this);
   layers_.SetOwner(this);
   terrains_.SetOwner(this);
+  pits_.SetOwner(this);
   hudControls_.SetOwner(this);
   args_.GetHighlightMarkerStyle()->SetOwner(this);
   args_.GetHighlightEntityStyle()->SetOwner(this);

@@ -4,6 +4,7 @@
 #include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
+#include "engine/render/pits/pits.h"
 #include "engine/render/terrain/terrains.h"
 #include "engine/render/weather/precipitation.h"
 
@@ -27,6 +28,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyHudControlList* GetHudControlList() { return &hudControls_; }
   KyLayers* GetLayers() { return &layers_; }
   KyTerrains* GetTerrains() { return &terrains_; }
+  KyPits* GetPits() { return &pits_; }
   KyLayer* GetMemoryLayer() { return layers_.GetMemoryLayer(); }
   KyLayer* GetDestLayerFeatureAdd() const { return layers_.GetDestLayerFeatureAdd(); }
   void SetDestLayerFeatureAdd(KyLayer* layer) { layers_.SetDestLayerFeatureAdd(layer); }
@@ -85,6 +87,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyRenderArgs args_{device_, camera_};
   KyLayers layers_;
   KyTerrains terrains_;
+  KyPits pits_;
   KyHudControlList hudControls_;
   KyMemoryLayer sketch_;
   KyRubberBand lastTrackedLine_{sketch_};
