@@ -57,8 +57,8 @@ void KyGroundCuts::SetForTile(KyProgram& program, const KyTileKey& tile) const {
   const KyPoint3d northWest = tile.PlaceAt(0, 0);
   const KyPoint3d southEast = tile.PlaceAt(1, 1);
   const KyTileBounds ground{northWest.x, southEast.x, southEast.y, northWest.y};
-  const bool any =
-      std::ranges::any_of(bounds_, [&](const KyTileBounds& pit) { return Overlap(pit, ground); });
+  const bool any = std::any_of(bounds_.begin(), bounds_.end(),
+                               [&](const KyTileBounds& pit) { return Overlap(pit, ground); });
   program.Set("tilePits", any ? 1.0f : 0.0f);
 }
 

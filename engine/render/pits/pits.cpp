@@ -14,13 +14,14 @@ std::int64_t KyPits::AddPit(const KyString& name, const KyGeoPit& pit) {
 }
 
 KyGeoPit* KyPits::GetPitByID(std::int64_t id) const {
-  const auto found =
-      std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.pit->GetID() == id; });
+  const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                  [&](const Entry& entry) { return entry.pit->GetID() == id; });
   return found == entries_.end() ? nullptr : found->pit.get();
 }
 
 KyGeoPit* KyPits::GetPitByName(const KyString& name) const {
-  const auto found = std::ranges::find(entries_, name, &Entry::name);
+  const auto found =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.name == name; });
   return found == entries_.end() ? nullptr : found->pit.get();
 }
 
