@@ -156,4 +156,22 @@ TEST_F(Ground, APitCutsTheGroundAndShowsItsWallsItsBottomAndWhatLiesInIt) {
   EXPECT_TRUE(IsSand(At(0, 0, 0))) << At(0, 0, 0);
 }
 
+// Under a pit that followed the sphere in place of the terrain, the ground's hole would show the pipe.
+TEST_F(Ground, APitGoesDownFromTheTerrain) {
+  const std::string path = testing::TempDir() + "orvane_ground_" + std::to_string(getpid()) + ".asc";
+  // Level, 100 metres up, a degree round the place.
+  std::ofstream(path) << "ncols 3\nnrows 3\nxllcorner 21\nyllcorner 21\ncellsize 1\n"
+                      << "100 100 100\n100 100 100\n100 100 100\n";
+  globe["Terrains"].Call("Add1", path);
+  std::filesystem::remove(path);
+  Pipe(90);
+  globe.Call("AddPit", "dig", Pit(10));
+  globe.Set("CameraState",
+            View(kLongitude, kLatitude, 60).Set("Altitude", 100).Set("AltitudeMode", kAbsolute));
+  EXPECT_TRUE(IsSoil(At(0, 0, 95))) << At(0, 0, 95);
+  globe.Call("RemoveAllPits");
+  globe.Set("GroundOpaque", 0.5);
+  EXPECT_TRUE(IsReddish(At(0, 0, 90))) << At(0, 0, 90);
+}
+
 }  // namespace
