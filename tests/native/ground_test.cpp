@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/native/camera_fixture.h"
 
@@ -104,6 +105,8 @@ TEST_F(Ground, PitsAreTheScenesOwnCopiesByIDAndByName) {
   const Script pit = Pit(5).Set("PitDepth", 3);
   EXPECT_EQ(globe.Call("AddPit", "none", kNull), 0);
   EXPECT_EQ(globe.Call("GetPitByName", "none"), kNull);
+  EXPECT_NE(globe.Call("AddPit", "shapeless", Create("GeoPit")), 0);
+  Paint();
 
   const double id = globe.Call("AddPit", "Grube \xC3\xA4", pit).Number();
   EXPECT_NE(id, 0);
@@ -145,14 +148,21 @@ TEST_F(Ground, APitCutsTheGroundAndShowsItsWallsItsBottomAndWhatLiesInIt) {
   const Rgb wall = At(0, 10, -2);  // the far one
   EXPECT_TRUE(IsSoil(wall) && wall.DistanceTo(bottom) > 10) << wall;
 
-  // Its own pit's settings reshape it at once.
+  // Its own pit's settings reshape it, and are drawn without being asked for.
   Look(kLongitude, kLatitude, 60);
   const Script dug = globe.Call("GetPitByID", id);
-  dug.Set("PitDepth", 1);
+  const auto framesAfter = [&](const std::function<void()>& change) {
+    for (int i = 0; i < 3; ++i) Tick();
+    const int before = window->GetFramesPresented();
+    change();
+    for (int i = 0; i < 3; ++i) Tick();
+    return window->GetFramesPresented() - before;
+  };
+  EXPECT_EQ(framesAfter([&] { dug.Set("PitDepth", 1); }), 1);
   EXPECT_TRUE(IsSoil(At(0, 0, -1))) << At(0, 0, -1);
   dug.Set("PitDepthUsing", false).Set("PitBottomAlt", -3);
   EXPECT_TRUE(IsRed(At(0, 0, -2))) << At(0, 0, -2);
-  dug["PitPolygon"].Call("MoveXY", 0.1, 0);
+  EXPECT_EQ(framesAfter([&] { dug["PitPolygon"].Call("MoveXY", 0.1, 0); }), 1);
   EXPECT_TRUE(IsSand(At(0, 0, 0))) << At(0, 0, 0);
 }
 

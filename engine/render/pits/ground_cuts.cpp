@@ -42,7 +42,6 @@ void KyGroundCuts::Prepare(const std::vector<KyPitShape>& shapes, const KyView& 
   std::vector<glm::vec4> rows;
   bounds_.clear();
   for (const KyPitShape& shape : shapes) {
-    if (shape.IsEmpty()) continue;
     AddRows(rows, shape, view.eye);
     bounds_.push_back(shape.bounds);
   }

@@ -13,7 +13,7 @@ class KyGroundCuts {
  public:
   static constexpr int kUnit = 3;  // of the table; no other kind of texture may share it
 
-  // For a frame seen from that view.
+  // For a frame seen from that view, of pits whose shapes are not empty.
   void Prepare(const std::vector<KyPitShape>& shapes, const KyView& view, KyGlContext& context);
   void SetForFrame(KyProgram& program) const;
   void SetForTile(KyProgram& program, const KyTileKey& tile) const;

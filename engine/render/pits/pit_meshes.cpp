@@ -35,18 +35,18 @@ void AddWalls(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices
     const KyPoint3d& from = rim[i];
     const KyPoint3d& to = rim[(i + 1) % rim.size()];
     const KyVec3d run = KyMath::ToWorld(to) - KyMath::ToWorld(from);
+    const double step = KyMath::DistanceBetween(from, to);
+    if (glm::length(run) == 0) continue;
     const float facing = 0.8f + 0.2f * static_cast<float>(glm::dot(glm::normalize(run), frame.north));
     const auto start = static_cast<std::uint32_t>(vertices.size());
-    for (const auto& [place, metres] :
-         {std::pair{from, along}, {to, along + KyMath::DistanceBetween(from, to)}}) {
-      const double depth = place.z - bottom;
+    for (const auto& [place, metres] : {std::pair{from, along}, {to, along + step}}) {
       const auto share = static_cast<float>(metres / length);
       vertices.push_back({glm::vec3(KyMath::ToWorld(place) - center), {metres, 0, share, 0}, facing});
       vertices.push_back({glm::vec3(KyMath::ToWorld({place.x, place.y, bottom}) - center),
-                          {metres, depth, share, 1},
+                          {metres, place.z - bottom, share, 1},
                           facing * kBottomShade});
     }
-    along += KyMath::DistanceBetween(from, to);
+    along += step;
     indices.insert(indices.end(), {start, start + 1, start + 2, start + 2, start + 1, start + 3});
   }
 }

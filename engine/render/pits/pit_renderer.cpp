@@ -12,7 +12,9 @@ void KyPitRenderer::Prepare(const KyPits& pits, const KyTerrains& terrains, doub
     madeFor_ = madeFor;
     const auto heightAt = [&](const KyPoint3d& place) { return terrains.HeightAt(place) * exaggeration; };
     shapes_.clear();
-    for (const KyGeoPit* pit : pits.GetList()) shapes_.push_back(ShapeOf(*pit, heightAt));
+    for (const KyGeoPit* pit : pits.GetList()) {
+      if (KyPitShape shape = ShapeOf(*pit, heightAt); !shape.IsEmpty()) shapes_.push_back(std::move(shape));
+    }
     meshes_.clear();
   }
   cuts_.Prepare(shapes_, args.GetFrame().view, args.GetRenderDevice().GetContext());
@@ -20,9 +22,7 @@ void KyPitRenderer::Prepare(const KyPits& pits, const KyTerrains& terrains, doub
 
 double KyPitRenderer::GetGreatestDepth() const {
   double deepest = 0;
-  for (const KyPitShape& shape : shapes_) {
-    if (!shape.IsEmpty()) deepest = std::max(deepest, shape.Depth());
-  }
+  for (const KyPitShape& shape : shapes_) deepest = std::max(deepest, shape.Depth());
   return deepest;
 }
 

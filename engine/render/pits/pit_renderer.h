@@ -34,7 +34,7 @@ class KyPitRenderer : public KyRenderer {
   };
 
   std::tuple<unsigned, unsigned, double> madeFor_{~0u, ~0u, 0};  // versions of the pits and terrains
-  std::vector<KyPitShape> shapes_;
+  std::vector<KyPitShape> shapes_;                               // of those that have any
   std::vector<KyPitMeshes> meshes_;
   KyGroundCuts cuts_;
   Dirt wall_;
