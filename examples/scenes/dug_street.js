@@ -104,7 +104,7 @@ export default function (plugin, page) {
   const WATER = [40, 120, 230];
   pipe(WATER, 0.25, [-90, -2, -1.4], [0, -2, -1.4]);
   pipe(WATER, 0.25, [0, -2, -1.4], [90, -2, -1.4]);
-  pipe(WATER, 0.18, [0, -2, -1.4], [0, 10, -1.4], [0, 12, -0.6]);
+  pipe(WATER, 0.18, [0, -2, -1.4], [0, 10, -1.4], [0, 12, -0.9]);
   pipe([150, 110, 80], 0.45, [-90, 3, -3], [90, 3, -3]);
   for (let x = -74; x < 80; x += 16)
     pipe(
@@ -112,7 +112,7 @@ export default function (plugin, page) {
       0.08,
       [x, -2, -1.2],
       [x, -12, -1.2],
-      [x, -12.5, -0.5],
+      [x, -12.5, -0.9],
     );
 
   const pit = make('GeoPit', { PitDepth: 2.4 });
