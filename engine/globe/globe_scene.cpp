@@ -21,14 +21,13 @@ std::vector<KyImageTileLayer*> ImageLayersAmong(const std::vector<KyLayer*>& lay
 }  // namespace
 
 KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene(window) {
-  for (KyRenderer* part :
-       std::initializer_list<KyRenderer*>{&surface_, &underGroundFloor_, &pitRenderer_, &stars_, &atmosphere_,
-                                          &sun_, &skyBox_, &latLonGrid_}) {
+  for (KyRenderer* part : std::initializer_list<KyRenderer*>{&surface_, &underGroundFloor_, &stars_,
+                                                             &atmosphere_, &sun_, &skyBox_, &latLonGrid_}) {
     part->SetOwner(this);
   }
   for (KyRuler* ruler : std::initializer_list<KyRuler*>{&rulerDistance_, &rulerArea_, &rulerHeight_})
     ruler->SetOwner(this);
-  for (KyRenderer* part : std::initializer_list<KyRenderer*>{&clouds_, &ocean_, &statusBar_})
+  for (KyRenderer* part : std::initializer_list<KyRenderer*>{&clouds_, &ocean_, &statusBar_, &pitRenderer_})
     part->SetOwner(this);
   AddMoving(clouds_);
   AddMoving(ocean_);
