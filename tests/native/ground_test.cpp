@@ -36,12 +36,12 @@ class Ground : public CameraFixture {
   }
 
   // A square round the place, so many metres to either side.
-  Script Square(double halfSide, double height = 0) {
+  Script Square(double halfSide) {
     const double d = halfSide * kMetre;
-    return Shape("GeoPolygon3D", {{{kLongitude - d, kLatitude - d, height},
-                                   {kLongitude + d, kLatitude - d, height},
-                                   {kLongitude + d, kLatitude + d, height},
-                                   {kLongitude - d, kLatitude + d, height}}});
+    return Shape("GeoPolygon3D", {{{kLongitude - d, kLatitude - d, 0},
+                                   {kLongitude + d, kLatitude - d, 0},
+                                   {kLongitude + d, kLatitude + d, 0},
+                                   {kLongitude - d, kLatitude + d, 0}}});
   }
   Script Pit(double halfSide) { return Create("GeoPit").Set("PitPolygon", Square(halfSide)); }
 
@@ -53,6 +53,7 @@ class Ground : public CameraFixture {
 
 TEST_F(Ground, GroundOpaqueReadsBackWithinRangeAndRedrawsAtOnce) {
   EXPECT_EQ(globe["GroundOpaque"], 1.0);
+  // Not a number leaves the last.
   for (const auto& [written, read] : {std::pair{0.25, 0.25}, {1.5, 1.0}, {-2.0, 0.0}, {NAN, 0.0}}) {
     const int before = window->GetFramesPresented();
     globe.Set("GroundOpaque", written);
