@@ -38,6 +38,12 @@ export const SCENES = [
     about: 'A line with a pipe style is a tube with rounded corners. Arrows show which way it flows.',
   },
   {
+    id: 'dug_street',
+    title: 'Dug street',
+    about:
+      'Water pipes and a sewer lie under a street, and a pit is dug over a joint. See through the ground to follow them.',
+  },
+  {
     id: 'models',
     title: 'Models and water',
     about: 'Over seven hundred glTF models from six files, around moving water. The boat follows a route.',

@@ -88,9 +88,22 @@ KyProgram& KyRenderDevice::Use(const KyShaderSource& shaders, const KyDrawState&
   Switch(GL_BLEND, state.blend);
   Switch(GL_CULL_FACE, state.cullBackFaces && cullMode_ != kBothFaces);
   glDepthMask(state.depthWrite);
+  UseStencil(state);
   KyProgram& program = gl_->programs.try_emplace(&shaders, gl_->context, shaders).first->second;
   program.Use();
   return program;
+}
+
+// The stencil holds 1 where the ground was drawn.
+void KyRenderDevice::UseStencil(const KyDrawState& state) {
+  Switch(GL_STENCIL_TEST, keepToGround_ || state.marksGround);
+  if (keepToGround_) {
+    glStencilFunc(GL_EQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  } else if (state.marksGround) {
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  }
 }
 
 void KyRenderDevice::DrawSquare() {

@@ -21,6 +21,7 @@ struct KyDrawState {
   bool depthWrite = true;
   bool blend = false;
   bool cullBackFaces = false;
+  bool marksGround = false;  // the pixels that it draws take what KeepToGround keeps to
 
   static const KyDrawState kOpaque;
   static const KyDrawState kTranslucent;
@@ -54,6 +55,8 @@ class KyRenderDevice : public KyTracked {
   KyGlContext& GetContext() { return gl_->context; }
   double GetPixelRatio() const { return window_->GetSize().pixelRatio; }
   void Clear(const KyColor3& color);
+  // While on, draws reach only the pixels that draws which mark the ground reached in this frame.
+  void KeepToGround(bool on) { keepToGround_ = on; }
   // Compiles the shaders when they are first asked for.
   KyProgram& Use(const KyShaderSource& shaders, const KyDrawState& state);
   // Draws the square from (-1, -1) to (1, 1), whose corners are vertex input 0.
@@ -84,6 +87,9 @@ class KyRenderDevice : public KyTracked {
   KyTexture& GetSceneBkTexture() { return sceneBk_; }
   KyTexture& GetWaterDuDvTexture() { return waterDuDv_; }
   KyTexture& GetWaterNormalTexture() { return waterNormal_; }
+  // The walls and the bottoms of pits.
+  const KyTextureParam& GetDigBodyTextureParam() const { return digBody_; }
+  const KyTextureParam& GetDigBottomTextureParam() const { return digBottom_; }
 
  private:
   // A framebuffer of the formats that every frame is drawn with.
@@ -107,6 +113,7 @@ class KyRenderDevice : public KyTracked {
     Target resolved;             // and then averaged into, on its way to the window
   };
 
+  void UseStencil(const KyDrawState& state);
   int FrameSamples() const;
   // Makes the target anew unless it has that size and number of samples.
   void EnsureTarget(Target& target, int width, int height, int samples);
@@ -118,6 +125,7 @@ class KyRenderDevice : public KyTracked {
   std::unique_ptr<GlResources> gl_;
   int cullMode_ = kOneSided;
   bool antialiasing_ = false;
+  bool keepToGround_ = false;
   KyTexture sceneBk_;
   KyTexture waterDuDv_;
   KyTexture waterNormal_;

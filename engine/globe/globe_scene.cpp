@@ -5,6 +5,9 @@ namespace {
 
 constexpr KyColor3 kSpace{0.008f, 0.012f, 0.028f};
 constexpr KyColor3 kSoil{0.13f, 0.10f, 0.08f};
+// Of the floor under the ground, in metres, unless the eye or a pit goes deeper; and how far below them.
+constexpr double kFloorDepth = 40;
+constexpr double kFloorClearance = 15;
 
 std::vector<KyImageTileLayer*> ImageLayersAmong(const std::vector<KyLayer*>& layers) {
   std::vector<KyImageTileLayer*> images;
@@ -24,7 +27,7 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
   }
   for (KyRuler* ruler : std::initializer_list<KyRuler*>{&rulerDistance_, &rulerArea_, &rulerHeight_})
     ruler->SetOwner(this);
-  for (KyRenderer* part : std::initializer_list<KyRenderer*>{&clouds_, &ocean_, &statusBar_})
+  for (KyRenderer* part : std::initializer_list<KyRenderer*>{&clouds_, &ocean_, &statusBar_, &pitRenderer_})
     part->SetOwner(this);
   viewshed_.SetOwner(this);
   viewEnvelope_.SetOwner(this);
@@ -48,12 +51,31 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   const bool underGround = view.EyeHeight() < 0;
   const std::optional<KyColor3> userBackground = UserBackgroundAt(view.EyeHeight());
   GetRenderDevice()->Clear(underGround ? kSoil : userBackground.value_or(kSpace));
+  const double exaggeration = args.GetDisplaySettings().GetTerrainExaggerate();
   surface_.SetImageLayers(ImageLayersAmong(layers));
-  surface_.SetTerrains(*GetTerrains(), args.GetDisplaySettings().GetTerrainExaggerate());
+  surface_.SetTerrains(*GetTerrains(), exaggeration);
+  pitRenderer_.Prepare(*GetPits(), *GetTerrains(), exaggeration, args);
+  surface_.SetGroundCuts(pitRenderer_.GetGroundCuts());
+  const bool seenThrough = args.GetDisplaySettings().GetGroundOpaque() < 1;
+  const double eyeDepth = EyeDepth(view);
+  if (seenThrough || eyeDepth > 0) {
+    underGroundFloor_.SetGround(surface_, std::max({kFloorDepth, eyeDepth + kFloorClearance,
+                                                    pitRenderer_.GetGreatestDepth() + kFloorClearance}));
+    underGroundFloor_.Render(args);
+  }
+  // What lies under a ground that is seen through is drawn before it, so that the ground is laid over it.
+  if (seenThrough) {
+    pitRenderer_.Render(args);
+    drawLayers({KyPass::kOpaque});
+  }
   surface_.Render(args);
+  if (!seenThrough) pitRenderer_.Render(args);
+  // What lies on the ground keeps to the ground in sight: neither into pits nor over what stands before it.
+  GetRenderDevice()->KeepToGround(true);
   ocean_.Render(args);
   drawLayers({KyPass::kGroundFills, KyPass::kGroundLines});
-  drawLayers({KyPass::kOpaque});
+  GetRenderDevice()->KeepToGround(false);
+  if (!seenThrough) drawLayers({KyPass::kOpaque});
   // The sky comes late, so that only the pixels that are left are shaded.
   if (!underGround) {
     // The user's colour stands in for all that lies beyond the air.
@@ -83,6 +105,11 @@ void KyGlobe3DScene::ReAnalysis() {
 void KyGlobe3DScene::ClearAnalysis() {
   viewshed_.Clear();
   viewEnvelope_.Clear();
+}
+
+double KyGlobe3DScene::EyeDepth(const KyView& view) {
+  const double exaggeration = GetRenderArgs()->GetDisplaySettings().GetTerrainExaggerate();
+  return GetTerrains()->HeightAt(KyMath::ToPlace(view.eye)) * exaggeration - view.EyeHeight();
 }
 
 }  // namespace KyC

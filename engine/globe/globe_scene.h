@@ -7,6 +7,7 @@
 #include "engine/render/analysis/view_envelope_analysis.h"
 #include "engine/render/analysis/viewshed_analysis.h"
 #include "engine/render/hud/control_panel.h"
+#include "engine/render/pits/pit_renderer.h"
 #include "engine/render/sky/atmosphere.h"
 #include "engine/render/sky/sky_box.h"
 #include "engine/render/sky/stars_renderer.h"
@@ -52,8 +53,12 @@ class KyGlobe3DScene : public Ky3DScene {
   void DrawWorld(double seconds) override;
 
  private:
+  // How far below the ground the eye is; negative above it.
+  double EyeDepth(const KyView& view);
+
   KyGlobeSurface surface_;
   KyUnderGroundFloor underGroundFloor_;
+  KyPitRenderer pitRenderer_;
   KyStarsRenderer stars_;
   KyAtmosphere atmosphere_;
   KySunRenderer sun_;

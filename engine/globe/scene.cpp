@@ -11,6 +11,7 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   camera_.SetGround(&ground_);
   layers_.SetOwner(this);
   terrains_.SetOwner(this);
+  pits_.SetOwner(this);
   hudControls_.SetOwner(this);
   args_.GetHighlightMarkerStyle()->SetOwner(this);
   args_.GetHighlightEntityStyle()->SetOwner(this);

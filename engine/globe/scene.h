@@ -5,6 +5,7 @@
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
 #include "engine/render/terrain/terrain_ground.h"
+#include "engine/render/pits/pits.h"
 #include "engine/render/terrain/terrains.h"
 #include "engine/render/weather/precipitation.h"
 
@@ -28,6 +29,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyHudControlList* GetHudControlList() { return &hudControls_; }
   KyLayers* GetLayers() { return &layers_; }
   KyTerrains* GetTerrains() { return &terrains_; }
+  KyPits* GetPits() { return &pits_; }
   KyLayer* GetMemoryLayer() { return layers_.GetMemoryLayer(); }
   KyLayer* GetDestLayerFeatureAdd() const { return layers_.GetDestLayerFeatureAdd(); }
   void SetDestLayerFeatureAdd(KyLayer* layer) { layers_.SetDestLayerFeatureAdd(layer); }
@@ -87,6 +89,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyLayers layers_;
   KyTerrains terrains_;
   KyTerrainGround ground_{terrains_, args_.GetDisplaySettings()};
+  KyPits pits_;
   KyHudControlList hudControls_;
   KyMemoryLayer sketch_;
   KyRubberBand lastTrackedLine_{sketch_};

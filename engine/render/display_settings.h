@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/common/color.h"
@@ -32,6 +33,11 @@ class KyDisplaySettings : public KyTracked {
   void SetTerrainExaggerate(double times) {
     if (std::isfinite(times)) Change(terrainExaggeration_, times);
   }
+  // How opaque the ground is drawn, from 0 to 1. Below 1, what lies underground shows through it.
+  float GetGroundOpaque() const { return groundOpaque_; }
+  void SetGroundOpaque(float opacity) {
+    if (!std::isnan(opacity)) Change(groundOpaque_, std::clamp(opacity, 0.0f, 1.0f));
+  }
 
  private:
   KyColor3 ambient_{0.5f, 0.5f, 0.5f};
@@ -40,6 +46,7 @@ class KyDisplaySettings : public KyTracked {
   int minVectorPixels_ = 0;
   double terrainExaggeration_ = 1;
   bool terrainUsingLight_ = true;
+  float groundOpaque_ = 1;
 };
 
 }  // namespace KyC

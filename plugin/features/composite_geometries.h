@@ -11,6 +11,10 @@ class KyAGeoPitAPI : public Wrapper<KyAGeoPitAPI, KyC::KyGeoPit, KyAGeometryAPI>
   static void Declare(Names& names);
 };
 
+// The pits that scripts are handed are the scene's own: a wrapper of one holds nothing once it is removed.
+template <>
+struct FB::Marshal<KyC::KyGeoPit*> : MarshalMember<KyAGeoPitAPI> {};
+
 class KyAGeoGroundOverlayAPI
     : public Wrapper<KyAGeoGroundOverlayAPI, KyC::KyGeoGroundOverlay, KyAGeometryAPI> {
  public:

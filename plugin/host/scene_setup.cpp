@@ -12,7 +12,7 @@ namespace {
 using namespace KyC;
 
 constexpr double kDigBodyMetres = 5;
-constexpr double kDigBottomMetres = 15;
+constexpr double kDigBottomMetres = 2.5;  // stones of about 20 cm
 
 void MakeDataFolders() {
   const KyString data = KyFile::GetModulePath("Common");

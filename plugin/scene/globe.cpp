@@ -28,6 +28,7 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareEditHistory(names);
   DeclareHud(names);
   DeclareCaches(names);
+  DeclarePits(names);
   DeclareMeasuring(names);
   DeclareWeather(names);
   DeclareDisplay(names);

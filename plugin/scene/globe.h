@@ -20,6 +20,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclareEditHistory(Names& names);
   static void DeclareHud(Names& names);
   static void DeclareCaches(Names& names);
+  static void DeclarePits(Names& names);
   static void DeclareMeasuring(Names& names);
   static void DeclareWeather(Names& names);
   static void DeclareDisplay(Names& names);
@@ -35,6 +36,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   KyC::KyDisplaySettings* GetDisplaySettings() const {
     return Get() ? &GetScene()->GetRenderArgs()->GetDisplaySettings() : nullptr;
   }
+  KyC::KyPits* GetPits() const { return Get() ? GetScene()->GetPits() : nullptr; }
   KyC::KyRenderDevice* GetRenderDevice() const { return Get() ? GetScene()->GetRenderDevice() : nullptr; }
   KyC::KyEditHistory* GetEditHistory() const {
     return Get() ? &GetScene()->GetRenderArgs()->GetEditHistory() : nullptr;

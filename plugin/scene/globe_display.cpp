@@ -24,6 +24,13 @@ void SetBothFaceRendered(Scene& scene, bool on) {
   scene.Refresh();
 }
 
+// The ground is seen through, or no longer, at once.
+float GetGroundOpaque(Scene& scene) { return scene.GetRenderArgs()->GetDisplaySettings().GetGroundOpaque(); }
+void SetGroundOpaque(Scene& scene, float opacity) {
+  scene.GetRenderArgs()->GetDisplaySettings().SetGroundOpaque(opacity);
+  scene.Refresh();
+}
+
 // Scripts only ever write the background image.
 std::string ReadNoBackground(Device&) { return ""; }
 void SetBackground(Device& device, const KyC::KyString& path) { device.SetSceneBkTexture(path); }
@@ -50,6 +57,7 @@ void KyAGlobeAPI::DeclareDisplay(Names& names) {
       .Property("BkImage", &ReadNoBackground, &SetBackground);
   names.Via<&KyAGlobeAPI::GetScene>()
       .WriteIgnored("Atmosphere", &Scene::GetAtmosphere)
+      .Property("GroundOpaque", &GetGroundOpaque, &SetGroundOpaque)
       .Property("SkyVisible", &IsSkyVisible, &SetSkyVisible)
       .Property("SunVisible", &IsSunVisible, &SetSunVisible)
       .Property(

@@ -1,6 +1,7 @@
 // The ground's fragments. DETAILED adds image tiles and the shading of terrain.
 #include "air.glsl"
 #include "depth.glsl"
+#include "pit_cut.glsl"
 #ifdef DETAILED
 #include "imagery.glsl"
 #endif
@@ -8,6 +9,7 @@
 uniform sampler2D picture;
 uniform sampler2D grain;
 uniform vec2 grainWeights;  // of the coarse and the fine grain
+uniform float groundOpacity;
 
 in vec4 fromEye;
 in vec4 uvs;
@@ -55,11 +57,12 @@ float relief() {
 #endif
 
 void main() {
+  if (inPit(fromEye.xyz)) discard;
   vec3 color = pictured();
   if (grainWeights != vec2(0.0)) color = grained(color);
 #ifdef DETAILED
   color = withImagery(color, tileUv) * relief();
 #endif
-  fragment = vec4(veiled(color), 1.0);
+  fragment = vec4(veiled(color), 1.0) * groundOpacity;
   gl_FragDepth = depthAt(fromEye.w);
 }

@@ -15,16 +15,64 @@ constexpr size_t kMaxCachedMeshes = 512;
 // would lose their shape between its vertices.
 constexpr double kMaxDetailedTilePixels = 400;
 
+// The stencil learns where the ground is drawn, so that what lies on it can keep to it.
+constexpr KyDrawState kOpaqueGround{.marksGround = true};
+constexpr KyDrawState kDepthOnly{.blend = true};  // with a colour that adds nothing
+constexpr KyDrawState kSeenThroughGround{.depthWrite = false, .blend = true, .marksGround = true};
+
 }  // namespace
 
 void KyGlobeSurface::Draw(KyRenderArgs& args) {
   const KyView& view = args.GetFrame().view;
   KyRenderDevice& device = args.GetRenderDevice();
-  // Pictures and heights both need more of the ground's shader, and more detail than a tile's sag alone asks
-  // for.
-  const bool detailed = !imageLayers_.empty() || (terrains_ && terrains_->GetCount() > 0);
-  KyProgram& program =
-      device.Use(detailed ? Shaders::ground_detailed : Shaders::ground, KyDrawState::kOpaque);
+  KyGlContext& context = device.GetContext();
+  const float opacity = args.GetDisplaySettings().GetGroundOpaque();
+  const bool seenThrough = opacity < 1;
+  // A ground that is seen through is drawn twice. Its depth comes first, so that then only its nearest layer
+  // is laid over what lies below it: not the skirts behind it, nor the slopes of terrain that it hides.
+  KyProgram& program = UseProgram(args, seenThrough ? kDepthOnly : kOpaqueGround);
+  imagery_.Begin(imageLayers_, program, context);
+  ++frame_;
+  if (terrains_) terrains_->NextFrame(frame_);
+  if (seenThrough) {
+    program.Set("groundOpacity", 0.0f);
+    DrawTiles(view, program, context, [](const KyTileKey&) {});
+    device.Use(IsDetailed() ? Shaders::ground_detailed : Shaders::ground, kSeenThroughGround);
+  }
+  program.Set("groundOpacity", opacity);
+  DrawTiles(view, program, context, [&](const KyTileKey& tile) {
+    grain_.SetForTile(program, tile);
+    const double need = 1 / std::max(glm::distance(TileCenter(tile), view.eye), 1.0);
+    imagery_.SetForTile(program, tile, need, context);
+    if (terrains_) terrains_->Want(tile, need);
+  });
+  const double now = args.GetFrame().seconds;
+  imagery_.End(now, kMaxTileRequests - (terrains_ ? terrains_->Request(kMaxTileRequests, now) : 0));
+  imageLayers_.clear();
+  TrimCache();
+}
+
+void KyGlobeSurface::DrawTiles(const KyView& view, KyProgram& program, KyGlContext& context,
+                               const std::function<void(const KyTileKey&)>& setForTile) {
+  for (const KyTileKey& tile : SelectTiles(view, IsDetailed() ? kMaxDetailedTilePixels : 0)) {
+    program.Set("center", glm::vec3(TileCenter(tile) - view.eye))
+        .Set("tile", glm::vec3(tile.column, tile.row, tile.Degrees() / 180));
+    if (cuts_) cuts_->SetForTile(program, tile);
+    setForTile(tile);
+    MeshOf(tile, context).Draw();
+  }
+}
+
+// Pictures and heights both need more of the ground's shader, and more detail than a tile's sag alone asks
+// for.
+bool KyGlobeSurface::IsDetailed() const {
+  return !imageLayers_.empty() || (terrains_ && terrains_->GetCount() > 0);
+}
+
+KyProgram& KyGlobeSurface::UseProgram(KyRenderArgs& args, const KyDrawState& state) {
+  const KyView& view = args.GetFrame().view;
+  KyRenderDevice& device = args.GetRenderDevice();
+  KyProgram& program = device.Use(IsDetailed() ? Shaders::ground_detailed : Shaders::ground, state);
   program.Set("eyeToClip", view.EyeToClip())
       .Set("eye", glm::vec3(view.eye / kEarthRadius))
       .Set("haze", args.GetFrame().haze)
@@ -34,24 +82,8 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
            terrains_ && terrains_->GetCount() > 0 && args.GetDisplaySettings().IsTerrainUsingLight() ? 1.0f
                                                                                                      : 0.0f);
   grain_.SetForFrame(program, view.EyeHeight());
-  imagery_.Begin(std::exchange(imageLayers_, {}), program, device.GetContext());
-
-  ++frame_;
-  if (terrains_) terrains_->NextFrame(frame_);
-  const double maxPixels = detailed ? kMaxDetailedTilePixels : 0;
-  for (const KyTileKey& tile : SelectTiles(view, maxPixels)) {
-    const KyVec3d center = TileCenter(tile);
-    program.Set("center", glm::vec3(center - view.eye))
-        .Set("tile", glm::vec3(tile.column, tile.row, tile.Degrees() / 180));
-    grain_.SetForTile(program, tile);
-    const double need = 1 / std::max(glm::distance(center, view.eye), 1.0);
-    imagery_.SetForTile(program, tile, need, device.GetContext());
-    if (terrains_) terrains_->Want(tile, need);
-    MeshOf(tile, device.GetContext()).Draw();
-  }
-  const double now = args.GetFrame().seconds;
-  imagery_.End(now, kMaxTileRequests - (terrains_ ? terrains_->Request(kMaxTileRequests, now) : 0));
-  TrimCache();
+  if (cuts_) cuts_->SetForFrame(program);
+  return program;
 }
 
 const KyMesh& KyGlobeSurface::MeshOf(const KyTileKey& tile, KyGlContext& context) {

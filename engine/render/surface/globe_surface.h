@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/device/mesh.h"
+#include "engine/render/pits/ground_cuts.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface/ground_grain.h"
 #include "engine/render/surface/surface_imagery.h"
@@ -20,6 +22,13 @@ class KyGlobeSurface : public KyRenderer {
     terrains_ = &terrains;
     exaggeration_ = exaggeration;
   }
+  // Where pits take the ground of the next frame away.
+  void SetGroundCuts(const KyGroundCuts& cuts) { cuts_ = &cuts; }
+
+  // Draws the tiles that the view needs with the program in use, which gets each tile's "center" from here
+  // and whatever else it needs from `setForTile`.
+  void DrawTiles(const KyView& view, KyProgram& program, KyGlContext& context,
+                 const std::function<void(const KyTileKey&)>& setForTile);
 
  protected:
   void Draw(KyRenderArgs& args) override;
@@ -32,6 +41,8 @@ class KyGlobeSurface : public KyRenderer {
     std::uint64_t heightChanges = 0;     // the count that it has seen
   };
 
+  bool IsDetailed() const;
+  KyProgram& UseProgram(KyRenderArgs& args, const KyDrawState& state);
   const KyMesh& MeshOf(const KyTileKey& tile, KyGlContext& context);
   void TrimCache();
 
@@ -41,6 +52,7 @@ class KyGlobeSurface : public KyRenderer {
   std::vector<KyImageTileLayer*> imageLayers_;
   KyTerrains* terrains_ = nullptr;  // its scene's, which outlive it
   double exaggeration_ = 1;
+  const KyGroundCuts* cuts_ = nullptr;  // its scene's, which outlive it
   KySurfaceImagery imagery_;
 };
 
