@@ -4,8 +4,8 @@
 #include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
-#include "engine/render/terrain/terrain_ground.h"
 #include "engine/render/pits/pits.h"
+#include "engine/render/terrain/terrain_ground.h"
 #include "engine/render/terrain/terrains.h"
 #include "engine/render/weather/precipitation.h"
 
