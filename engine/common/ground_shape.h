@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/common/altitude_mode.h"
@@ -28,6 +29,11 @@ class KyGroundShape {
   // No ground is drawn below the first height or above the second.
   virtual std::pair<double, double> GetDrawnLimits() const { return {0, 0}; }
   virtual Version GetVersion() const { return {0, 1}; }
+  // Counts the changes of heights in parts of the earth, as tiles of terrain come and go. They leave the
+  // version as it is.
+  virtual std::uint64_t GetHeightChangeCount() const { return 0; }
+  // Whether heights within the bounds (west, north, east, south) may have changed since the count was `count`.
+  virtual bool HeightsChangedSince(std::uint64_t /*count*/, const KyRect2d& /*bounds*/) const { return false; }
 
   // The place with its z as the height above the sphere where it is drawn, by the altitude mode.
   KyPoint3d Resolve(const KyPoint3d& place, AltitudeMode mode) const;

@@ -262,6 +262,26 @@ TEST_F(TerrainTiles, TheGroundRisesWhenTheTilesComeWithoutTheFramesWaitingForThe
   EXPECT_GT(Picture(*window).CountDifferences(flat, 30), 3000);
 }
 
+TEST_F(TerrainTiles, WhatLiesOnTheGroundRisesWithTheTilesThatCome) {
+  const KyTileGrid grid = KyTileGrid::kWebMercator;
+  Serve(grid, 8, [](double, double) { return 0; });
+  Serve(grid, 9, [](double, double) { return 1500; }, {.delaySeconds = 0.3});
+  const Script fill =
+      Create("SimplePolygonStyle3D").Set("FillColor", Color(0, 0, 255)).Set("OutlineVisible", false);
+  const double reach = 0.01;
+  Show(Shape("GeoPolygon3D", {{{kLongitude - reach, kLatitude - reach, 0},
+                               {kLongitude + reach, kLatitude - reach, 0},
+                               {kLongitude + reach, kLatitude + reach, 0},
+                               {kLongitude - reach, kLatitude + reach, 0}}})
+           .Set("Style", fill));
+  Look(kLongitude, kLatitude, 8'000, 50);
+  AddServed(grid, 8, 9);
+  EXPECT_EQ(GetZOnceItIs(1500), 1500);
+  LetFramesPass(5);
+  const Rgb seen = ColorAt(Paint(), kLongitude, kLatitude, 1500);
+  EXPECT_TRUE(seen.blue > 150 && seen.red < 90 && seen.green < 90) << seen;
+}
+
 TEST_F(TerrainTiles, NoGapOpensBetweenGroundTilesOfDifferentLevelsOverRuggedHeights) {
   const KyTileGrid grid = KyTileGrid::kWebMercator;
   // Blocks some 300 m across, each of its own height up to 3 km.

@@ -247,8 +247,9 @@ TEST_F(TileLayers, ClearingTheCachesFollowsNoLinkOutOfThem) {
 
 TEST(TileDefinition, WritesItsNumbersAsTheFileHasAlwaysHadThemAndEscapesItsTexts) {
   KyC::KyTileDefinition definition;
-  definition.name = "Fields & <roads>";
+  definition.name = " Fields & <roads>\n ";
   definition.netPath = "https://tiles.example/{z}/{x}/{y}.png?key=a&b";
+  definition.localPath = "tiles  of 2024 ";
   std::tie(definition.west, definition.east, definition.south, definition.north) =
       std::tuple(116.5, 117, 39.5, 40);
   std::tie(definition.levelBegin, definition.levelEnd) = std::pair(0, 18);
@@ -256,13 +257,14 @@ TEST(TileDefinition, WritesItsNumbersAsTheFileHasAlwaysHadThemAndEscapesItsTexts
   for (const char* part : {"<West>116.500000</West>", "<East>117.000000</East>", "<South>39.500000</South>",
                            "<North>40.000000</North>", "<LevelBegin>0</LevelBegin>",
                            "<LevelEnd>18</LevelEnd>", "<BagSubRows>4</BagSubRows>", "<Version>0</Version>",
-                           "<LocalPath></LocalPath>", "Fields &amp; &lt;roads&gt;"}) {
+                           "Fields &amp; &lt;roads&gt;"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   const std::optional<KyC::KyTileDefinition> read = KyC::KyTileDefinition::Parse(text);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->name, definition.name);
   EXPECT_EQ(read->netPath, definition.netPath);
+  EXPECT_EQ(read->localPath, definition.localPath);
   EXPECT_EQ(read->east, 117);
 }
 

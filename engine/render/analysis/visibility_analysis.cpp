@@ -75,14 +75,25 @@ double KyVisibilityAnalysis::HeightAt(const KyPoint3d& place) const {
   return terrains_.HeightAt(place) * display_.GetTerrainExaggerate();
 }
 
+// West, north, east and south of what the entry's observer may see.
+KyRect2d KyVisibilityAnalysis::ReachOf(const Entry& entry) {
+  const double latitude = glm::degrees(entry.radius / kEarthRadius);
+  const double longitude = latitude / std::max(std::cos(glm::radians(entry.place.y)), 1e-6);
+  return {entry.place.x - longitude, entry.place.y + latitude, entry.place.x + longitude,
+          entry.place.y - latitude};
+}
+
 KyVisibilityAnalysis::Entry& KyVisibilityAnalysis::Current(Entry& entry) {
-  if (entry.rays && entry.ground == Ground()) return entry;
+  const KyHeightChanges& changes = terrains_.GetHeightChanges();
+  if (entry.rays && entry.ground == Ground() && !changes.Since(entry.heightChanges, ReachOf(entry)))
+    return entry;
   KyPoint3d eye = AbsolutePlace(entry.place, entry.mode);
   if (entry.mode != AltitudeMode::kAbsolute) eye.z += HeightAt(entry.place);
   eye.z += entry.centerHeight;
   entry.rays = std::make_unique<const KySightRays>(
       eye, entry.radius, [this](const KyPoint3d& place) { return HeightAt(place); });
   entry.ground = Ground();
+  entry.heightChanges = changes.GetCount();
   entry.shape.reset();
   return entry;
 }

@@ -49,6 +49,7 @@ class KyVisibilityAnalysis : public KyRenderer {
     double centerHeight = 0;
     std::unique_ptr<const KySightRays> rays;
     std::pair<unsigned, double> ground;  // the terrains' version and the exaggeration that the rays are for
+    std::uint64_t heightChanges = 0;     // the count of the terrains' height changes that they are for
     std::unique_ptr<KyAnalysisShape> shape;
   };
 
@@ -59,6 +60,7 @@ class KyVisibilityAnalysis : public KyRenderer {
   std::pair<unsigned, double> Ground() const;
   double HeightAt(const KyPoint3d& place) const;
   Entry& Current(Entry& entry);
+  static KyRect2d ReachOf(const Entry& entry);
 
   const KyTerrains& terrains_;
   const KyDisplaySettings& display_;

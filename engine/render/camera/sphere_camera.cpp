@@ -146,7 +146,8 @@ void KySphereCamera::Update() {
     MoveTo(glide_.Advance(seconds, state_, GetView().size, GetGround()));
   }
   // Ground that rose or sank takes the view with it, and under it the eye stays clear of it.
-  if (std::exchange(groundVersion_, GetGround().GetVersion()) != groundVersion_) {
+  const bool reshaped = std::exchange(groundVersion_, GetGround().GetVersion()) != groundVersion_;
+  if (std::exchange(heightChanges_, GetGround().GetHeightChangeCount()) != heightChanges_ || reshaped) {
     if (const std::optional<KyCameraState> admitted = Admit(state_)) Change(state_, *admitted);
   }
   if (!IsFlying() && now - movedAt_ >= kRestSeconds) SetMoving(false);

@@ -107,6 +107,7 @@ class KySphereCamera : public KyCamera {
   double updatedAt_ = 0;
   double movedAt_ = 0;
   KyGroundShape::Version groundVersion_ = KyGroundShape::Sphere().GetVersion();
+  std::uint64_t heightChanges_ = 0;
 };
 
 }  // namespace KyC

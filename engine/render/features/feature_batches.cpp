@@ -18,6 +18,14 @@ struct Extent {
   double top = 0;
 };
 
+// West, north, east and south.
+KyRect2d BoundsOf(const KyFeature& feature) {
+  const KyGeometry* geometry = feature.GetGeometry();
+  if (!geometry) return {};
+  const KyGeoBBox box = geometry->GetGeoBBox();
+  return {box.GetMinX(), box.GetMaxY(), box.GetMaxX(), box.GetMinY()};
+}
+
 double RiseOf(const KyFeature& feature, const KyGeometry& geometry) {
   const KyExtrudeStyle* extrusion = geometry.GetExtrudeStyle();
   if (!extrusion) return 0;
@@ -199,9 +207,12 @@ void KyFeatureBatches::ApplyRanges(const KyView& view, const KyObjectRanges& ran
 }
 
 void KyFeatureBatches::FollowGround(const KyGroundShape& ground) {
-  if (std::exchange(groundVersion_, ground.GetVersion()) == groundVersion_) return;
+  const bool reshaped = std::exchange(groundVersion_, ground.GetVersion()) != groundVersion_;
+  const std::uint64_t followed = std::exchange(heightChanges_, ground.GetHeightChangeCount());
+  if (!reshaped && followed == heightChanges_) return;
   for (auto& [feature, entry] : entries_) {
-    if (entry.followsGround) entry.region->changed = true;
+    if (!entry.followsGround || entry.region->changed) continue;
+    if (reshaped || ground.HeightsChangedSince(followed, BoundsOf(*feature))) entry.region->changed = true;
   }
 }
 

@@ -61,7 +61,7 @@ class KyFeatureBatches : public KyFeatureObserver {
   void ApplyRanges(const KyView& view, const KyObjectRanges& ranges, const KyDisplaySettings& display);
   void Refresh(Region& region, KyRenderArgs& args);
   static void Rebuild(Region& region, KyRenderArgs& args);
-  // When terrains change, what stands on the ground is painted again.
+  // When terrains change, or heights where it stands, what stands on the ground is painted again.
   void FollowGround(const KyGroundShape& ground);
 
   std::unordered_set<KyFeature*> changed_;
@@ -72,6 +72,7 @@ class KyFeatureBatches : public KyFeatureObserver {
   std::map<std::int64_t, Region> sheets_;
   bool rangesApplied_ = false;
   KyGroundShape::Version groundVersion_ = KyGroundShape::Sphere().GetVersion();
+  std::uint64_t heightChanges_ = 0;  // the count that the batches follow
 
   std::vector<KyBatch*> inView_;
   bool animated_ = false;

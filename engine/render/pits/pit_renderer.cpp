@@ -7,7 +7,9 @@ namespace KyC {
 
 void KyPitRenderer::Prepare(const KyPits& pits, const KyTerrains& terrains, double exaggeration,
                             KyRenderArgs& args) {
-  const std::tuple madeFor(pits.GetVersion(), terrains.GetVersion(), exaggeration);
+  // Pits are few, so any height that changes anywhere makes them again.
+  const std::tuple madeFor(pits.GetVersion(), terrains.GetVersion(), terrains.GetHeightChanges().GetCount(),
+                           exaggeration);
   if (madeFor != madeFor_) {
     madeFor_ = madeFor;
     const auto heightAt = [&](const KyPoint3d& place) { return terrains.HeightAt(place) * exaggeration; };

@@ -33,7 +33,8 @@ class KyPitRenderer : public KyRenderer {
     glm::vec4 scale{1};  // metres or repeats across and down, and 1 for each that counts metres
   };
 
-  std::tuple<unsigned, unsigned, double> madeFor_{~0u, ~0u, 0};  // versions of the pits and terrains
+  // Versions of the pits and terrains, and the count of the terrains' height changes.
+  std::tuple<unsigned, unsigned, std::uint64_t, double> madeFor_{~0u, ~0u, 0, 0};
   std::vector<KyPitShape> shapes_;                               // of those that have any
   std::vector<KyPitMeshes> meshes_;
   KyGroundCuts cuts_;

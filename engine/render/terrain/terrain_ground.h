@@ -21,6 +21,10 @@ class KyTerrainGround : public KyGroundShape {
   bool IsRaisedIn(const KyRect2d& bounds) const override;
   std::pair<double, double> GetDrawnLimits() const override;
   Version GetVersion() const override { return {terrains_.GetVersion(), display_.GetTerrainExaggerate()}; }
+  std::uint64_t GetHeightChangeCount() const override { return terrains_.GetHeightChanges().GetCount(); }
+  bool HeightsChangedSince(std::uint64_t count, const KyRect2d& bounds) const override {
+    return terrains_.GetHeightChanges().Since(count, bounds);
+  }
 
  private:
   const KyTerrains& terrains_;

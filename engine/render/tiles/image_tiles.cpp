@@ -10,8 +10,11 @@ constexpr int kMaxUploadsPerFrame = 8;  // each one is a decode and a copy to th
 
 KyImageTiles::KyImageTiles(const KyTileDefinition& definition, std::function<void()> arrived)
     : arrived_(std::move(arrived)),
-      stream_(definition, kMaxTiles, {.take = &Decode, .arrived = [this](const KyTileKey&) { arrived_(); }}) {
-}
+      stream_(definition, kMaxTiles,
+              {.take = &Decode,
+               .arrived = [this](const KyTileKey&) { arrived_(); },
+               // A picture that waits for the atlas is large; its bytes can make it again.
+               .unwanted = [](Picture& picture) { picture.image.reset(); }}) {}
 
 std::optional<KyImageTiles::Cover> KyImageTiles::Want(const KyTileKey& key, double need, KyTileAtlas& atlas,
                                                       KyGlContext& context) {

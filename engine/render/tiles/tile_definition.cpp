@@ -125,7 +125,7 @@ std::optional<KyTileDefinition> KyTileDefinition::Parse(const std::string& text)
   try {
     std::istringstream stream(text);
     pt::ptree root;
-    pt::read_xml(stream, root, pt::xml_parser::trim_whitespace);
+    pt::read_xml(stream, root);  // texts as they are: a folder may end in a space
     if (std::optional<KyTileDefinition> definition = Read(root)) return definition;
   } catch (const pt::ptree_error&) {
   }

@@ -32,6 +32,8 @@ class KyTileStream {
     // A tile that came or was let go.
     std::function<void(const KyTileKey& key)> arrived;
     std::function<void(const KyTileKey& key)> dropped = [](const KyTileKey&) {};
+    // A tile that came and that this frame did not want: it may let go of what it can make again.
+    std::function<void(Held& held)> unwanted = [](Held&) {};
   };
 
   KyTileStream(const KyTileDefinition& definition, size_t maxTiles, Hooks hooks)
@@ -92,7 +94,10 @@ class KyTileStream {
     int running = 0;
     for (auto& [key, tile] : tiles_) {
       const bool wanted = tile.wantedIn == frame_;
-      if (tile.fetch && !wanted) tile.fetch.reset();  // the view has moved on
+      if (!wanted) {  // the view has moved on
+        tile.fetch.reset();
+        if (tile.held) hooks_.unwanted(tile.held);
+      }
       if (tile.fetch) ++running;
       if (wanted && !tile.fetch && !tile.held && tile.retryAt <= now) waiting.emplace_back(tile.need, key);
       tile.need = 0;
