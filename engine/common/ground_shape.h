@@ -32,8 +32,11 @@ class KyGroundShape {
   // Counts the changes of heights in parts of the earth, as tiles of terrain come and go. They leave the
   // version as it is.
   virtual std::uint64_t GetHeightChangeCount() const { return 0; }
-  // Whether heights within the bounds (west, north, east, south) may have changed since the count was `count`.
-  virtual bool HeightsChangedSince(std::uint64_t /*count*/, const KyRect2d& /*bounds*/) const { return false; }
+  // Whether heights within the bounds (west, north, east, south) may have changed since the count was
+  // `count`.
+  virtual bool HeightsChangedSince(std::uint64_t /*count*/, const KyRect2d& /*bounds*/) const {
+    return false;
+  }
 
   // The place with its z as the height above the sphere where it is drawn, by the altitude mode.
   KyPoint3d Resolve(const KyPoint3d& place, AltitudeMode mode) const;

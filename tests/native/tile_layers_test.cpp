@@ -254,10 +254,10 @@ TEST(TileDefinition, WritesItsNumbersAsTheFileHasAlwaysHadThemAndEscapesItsTexts
       std::tuple(116.5, 117, 39.5, 40);
   std::tie(definition.levelBegin, definition.levelEnd) = std::pair(0, 18);
   const std::string text = definition.Write();
-  for (const char* part : {"<West>116.500000</West>", "<East>117.000000</East>", "<South>39.500000</South>",
-                           "<North>40.000000</North>", "<LevelBegin>0</LevelBegin>",
-                           "<LevelEnd>18</LevelEnd>", "<BagSubRows>4</BagSubRows>", "<Version>0</Version>",
-                           "Fields &amp; &lt;roads&gt;"}) {
+  for (const char* part :
+       {"<West>116.500000</West>", "<East>117.000000</East>", "<South>39.500000</South>",
+        "<North>40.000000</North>", "<LevelBegin>0</LevelBegin>", "<LevelEnd>18</LevelEnd>",
+        "<BagSubRows>4</BagSubRows>", "<Version>0</Version>", "Fields &amp; &lt;roads&gt;"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
   const std::optional<KyC::KyTileDefinition> read = KyC::KyTileDefinition::Parse(text);

@@ -35,7 +35,7 @@ class KyPitRenderer : public KyRenderer {
 
   // Versions of the pits and terrains, and the count of the terrains' height changes.
   std::tuple<unsigned, unsigned, std::uint64_t, double> madeFor_{~0u, ~0u, 0, 0};
-  std::vector<KyPitShape> shapes_;                               // of those that have any
+  std::vector<KyPitShape> shapes_;  // of those that have any
   std::vector<KyPitMeshes> meshes_;
   KyGroundCuts cuts_;
   Dirt wall_;
