@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/common/file.h"
+#include "engine/render/tiles/tile_cache.h"
 #include "engine/render/tiles/tile_definition.h"
 #include "engine/render/tiles/tile_grid.h"
 #include "tests/native/camera_fixture.h"
@@ -76,6 +77,21 @@ TEST_F(TileLayers, ThePictureOfTheTileUnderAPlaceShowsThereInBothGrids) {
   }
 }
 
+// The GPU holds fewer pictures than a large tilted view has ground tiles. Those that find no room show their
+// ancestors' pictures, and a still view stops drawing.
+TEST_F(TileLayers, AViewThatNeedsMorePicturesThanTheGPUHoldsStillComesToRest) {
+  Page large(Page::Start::kAttached, {1920, 1080});
+  const KyTileGrid grid = KyTileGrid::kWebMercator;
+  for (int level = 4; level <= 16; ++level) WriteTiles(grid, level, 9.95, 10.05, 47.95, 48.05);
+  large.Globe()["Layers"].Call("AddTileLayer", static_cast<int>(grid), 256, 4, 16, -180.0, 180.0, -85.0, 85.0,
+                               "png", (folder_ / "{z}/{x}/{y}.png").string(), "many", "image");
+  large.Look(10, 48, 1500, 70);
+  for (int i = 0; i < 80; ++i) large.Tick();
+  const int before = large.window->GetFramesPresented();
+  for (int i = 0; i < 10; ++i) large.Tick();
+  EXPECT_EQ(large.window->GetFramesPresented() - before, 0);
+}
+
 TEST_F(TileLayers, AnUpperLayerCoversALowerOneByItsOpacity) {
   const std::string tiles = WriteTiles(KyTileGrid::kGeographic, 6, 8, 12, 46, 50);
   AddTiles(KyTileGrid::kGeographic, 6, tiles);
@@ -89,6 +105,15 @@ TEST_F(TileLayers, AnUpperLayerCoversALowerOneByItsOpacity) {
   const Rgb half = Ground(10.1, 48.1);
   EXPECT_NEAR(half.red, (below.red + above.red) / 2, 30);
   EXPECT_NEAR(half.green, (below.green + above.green) / 2, 30);
+}
+
+// Four layers at most are laid on the ground: the top four.
+TEST_F(TileLayers, OfMoreLayersThanTheGroundTakesTheTopOnesShow) {
+  for (int level = 3; level <= 7; ++level)
+    AddTiles(KyTileGrid::kWebMercator, level, WriteTiles(KyTileGrid::kWebMercator, level, 8, 12, 46, 50));
+  Look(10, 48, 200'000);
+  const Rgb top = ColorOf(KyC::TileAt(KyTileGrid::kWebMercator, 7, 10.1, 48.1));
+  EXPECT_LT(Ground(10.1, 48.1).DistanceTo(top), 40);
 }
 
 TEST_F(TileLayers, TheDefinitionFileIsOneSafeNameInsideItsFolderAndGoneAfterwards) {
@@ -243,6 +268,21 @@ TEST_F(TileLayers, ClearingTheCachesFollowsNoLinkOutOfThem) {
   EXPECT_FALSE(fs::exists(cache));
   EXPECT_NE(AddTiles(KyTileGrid::kGeographic, 2, WriteTiles(KyTileGrid::kGeographic, 2, 0, 10, 0, 10)),
             kNull);
+}
+
+TEST_F(TileLayers, TheNetworkCacheKeepsTheNewestTilesWithinItsBound) {
+  globe.Call("ClearNetCache");
+  const std::string megabyte(1 << 20, 'x');
+  const auto address = [](int i) { return "https://tiles.example/" + std::to_string(i) + ".png"; };
+  const int count = static_cast<int>(KyC::KyTileCache::kMaxBytes >> 20) + 8;
+  for (int i = 0; i < count; ++i) KyC::KyTileCache::Keep(address(i), megabyte);
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : fs::directory_iterator(KyC::KyFile::m_strAppCachePath.Bytes() + "Tiles"))
+    bytes += entry.file_size();
+  EXPECT_LE(bytes, KyC::KyTileCache::kMaxBytes);
+  EXPECT_FALSE(KyC::KyTileCache::Read(address(0)));
+  EXPECT_EQ(KyC::KyTileCache::Read(address(count - 1)), megabyte);
+  globe.Call("ClearNetCache");
 }
 
 TEST(TileDefinition, WritesItsNumbersAsTheFileHasAlwaysHadThemAndEscapesItsTexts) {

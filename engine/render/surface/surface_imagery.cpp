@@ -1,9 +1,11 @@
 #include "engine/render/surface/surface_imagery.h"
 
 #include <array>
+#include <span>
 
 #include "engine/render/tiles/tile_grid.h"
 #include "platform/gl.h"
+#include "platform/system.h"
 
 namespace KyC {
 namespace {
@@ -58,8 +60,10 @@ void KySurfaceImagery::Begin(std::vector<KyImageTileLayer*> layers, KyProgram& p
                              KyGlContext& context) {
   ++frame_;
   layers_.clear();
-  for (KyImageTileLayer* layer : layers) {
-    if (static_cast<int>(layers_.size()) == kMaxLayers) break;
+  const size_t hidden = layers.size() - std::min<size_t>(layers.size(), kMaxLayers);
+  if (hidden > 0 && !toldOfHidden_) Platform::Report("only the top four image-tile layers are shown");
+  toldOfHidden_ = hidden > 0;
+  for (KyImageTileLayer* layer : std::span(layers).subspan(hidden)) {
     layer->GetTiles().NextFrame(frame_);
     layers_.emplace_back(layer);
   }

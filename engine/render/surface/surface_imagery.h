@@ -26,6 +26,7 @@ class KySurfaceImagery {
   KyTileAtlas atlas_;
   KyGlObject empty_;  // stands in for the atlas while no layer needs it
   unsigned frame_ = 0;
+  bool toldOfHidden_ = false;  // that more layers are shown than the ground takes
 };
 
 }  // namespace KyC

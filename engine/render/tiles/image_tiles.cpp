@@ -44,6 +44,7 @@ std::optional<KyTileAtlas::Slot> KyImageTiles::SlotOf(Picture& picture, KyTileAt
     atlas.Use(picture.slot, frame_);
     return picture.slot;
   }
+  if (!atlas.HasRoom(frame_)) return std::nullopt;  // its ancestor may show
   if (uploads_ >= kMaxUploadsPerFrame) {
     uploadsLeft_ = true;
     return std::nullopt;

@@ -8,11 +8,16 @@
 
 namespace KyC {
 
+bool KyTileAtlas::HasRoom(unsigned frame) const {
+  const auto oldest = std::min_element(lastUse_.begin(), lastUse_.end());
+  return !texture_.IsValid() || owners_[oldest - lastUse_.begin()] == 0 || *oldest + 1 < frame;
+}
+
 std::optional<KyTileAtlas::Slot> KyTileAtlas::Store(KyGlContext& context, const KyImageData& image,
                                                     unsigned frame) {
+  if (!HasRoom(frame)) return std::nullopt;
   if (!texture_.IsValid()) MakeTexture(context);
   const auto oldest = std::min_element(lastUse_.begin(), lastUse_.end());
-  if (*oldest == frame && owners_[oldest - lastUse_.begin()] != 0) return std::nullopt;
   const Slot slot{static_cast<int>(oldest - lastUse_.begin()), ++lastOwner_};
   owners_[slot.index] = slot.owner;
   lastUse_[slot.index] = frame;

@@ -10,7 +10,9 @@
 namespace KyC {
 
 // The pictures of the scene's image tiles on the GPU: one texture of many layers, a tile in each. A layer
-// that the last frames did not use is the first to be taken for a new picture.
+// that the last frames did not use is the first to be taken for a new picture. One that this frame or the
+// last used is never taken: when a view needs more pictures than there are layers, some of its tiles show
+// their ancestors' pictures, rather than each frame taking the layers of the next.
 class KyTileAtlas {
  public:
   static constexpr int kTexels = 256;  // across a tile
@@ -22,7 +24,9 @@ class KyTileAtlas {
     std::uint64_t owner = 0;
   };
 
-  // Nothing if every slot served the current frame.
+  // Whether a picture would find a place in the frame.
+  bool HasRoom(unsigned frame) const;
+  // Nothing without room.
   std::optional<Slot> Store(KyGlContext& context, const KyImageData& image, unsigned frame);
   bool Holds(const Slot& slot) const;
   void Use(const Slot& slot, unsigned frame) { lastUse_[slot.index] = frame; }

@@ -35,6 +35,8 @@ std::string Escaped(const std::string& text) {
       escaped += "&quot;";
     else if (c == '\'')
       escaped += "&apos;";
+    else if (static_cast<unsigned char>(c) < 0x20)  // kept as they are, line ends too
+      escaped += "&#" + std::to_string(static_cast<int>(c)) + ";";
     else
       escaped += c;
   }

@@ -1,8 +1,7 @@
 #include "engine/render/tiles/tile_source.h"
 
-#include <cstdio>
-
 #include "engine/common/file.h"
+#include "engine/render/tiles/tile_cache.h"
 
 namespace KyC {
 namespace {
@@ -11,15 +10,6 @@ void ReplaceAll(std::string& text, std::string_view from, const std::string& to)
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
-}
-
-// A name of the cache that only this address has, made of nothing that the address chose.
-KyString CacheFileOf(const std::string& address) {
-  std::uint64_t hash = 14695981039346656037u;  // 64-bit FNV-1a
-  for (const char c : address) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-  char name[32];
-  std::snprintf(name, sizeof name, "%016llx.tile", static_cast<unsigned long long>(hash));
-  return KyFile::m_strAppCachePath + "Tiles/" + name;
 }
 
 }  // namespace
@@ -46,15 +36,11 @@ std::string KyTileSource::AddressOf(const KyTileKey& key) const {
 
 std::optional<std::string> KyTileSource::ReadAtOnce(const KyTileKey& key) const {
   const std::string address = AddressOf(key);
-  if (!IsRemote()) return KyFile::ReadLocal(address);
-  if (!KyFile::m_bNetCacheUsing || KyFile::m_strAppCachePath.IsEmpty()) return std::nullopt;
-  return KyFile::ReadLocal(CacheFileOf(address));
+  return IsRemote() ? KyTileCache::Read(address) : KyFile::ReadLocal(address);
 }
 
 void KyTileSource::Keep(const KyTileKey& key, const std::string& bytes) const {
-  if (IsRemote() && KyFile::m_bNetCacheUsing && !KyFile::m_strAppCachePath.IsEmpty()) {
-    KyFile::Write(CacheFileOf(AddressOf(key)), bytes);
-  }
+  if (IsRemote()) KyTileCache::Keep(AddressOf(key), bytes);
 }
 
 bool KyTileSource::IsRemote() const {

@@ -3,6 +3,7 @@
 import { decodeText, runtime, wasm } from './module.js';
 
 const MAX_BYTES = 16 << 20; // as kMaxFetchBytes
+const TIMEOUT_MS = 30_000; // as the native build's, so that a stalled answer frees its place
 const running = new Map();
 
 async function fetchInto(id, url, signal) {
@@ -21,7 +22,8 @@ export const networkImports = {
     const url = decodeText(address, length);
     const controller = new AbortController();
     running.set(id, controller);
-    fetchInto(id, url, controller.signal)
+    const signal = AbortSignal.any([controller.signal, AbortSignal.timeout(TIMEOUT_MS)]);
+    fetchInto(id, url, signal)
       .catch(() => false)
       .then((succeeded) => {
         if (running.delete(id)) wasm.fetchEnded(id, succeeded);
