@@ -1,15 +1,8 @@
 #include "engine/render/layers/point_tile_layer.h"
 
+#include "engine/render/tiles/tile_requests.h"
+
 namespace KyC {
-namespace {
-
-// What the point-tile layers of a scene may still start in this frame.
-struct PointTileRequests : KySharedResource {
-  void BeginFrame() override { left = kMaxTileRequests; }
-  int left = kMaxTileRequests;
-};
-
-}  // namespace
 
 KyPointTileLayer::KyPointTileLayer(const KyString& name, const KyTileDefinition& definition)
     : KyFeatureLayer(name), definition_(definition), tiles_(definition, *GetFeatures()) {}
@@ -25,7 +18,7 @@ KyRect2d KyPointTileLayer::GetBounds() const {
 }
 
 void KyPointTileLayer::Prepare(KyRenderArgs& args) {
-  int& left = args.GetShared<PointTileRequests>().left;
+  int& left = args.GetShared<KyTileRequests>().left;
   left -= tiles_.Show(args.GetFrame().view, args.GetFrame().seconds, left);
   KyFeatureLayer::Prepare(args);
 }

@@ -5,7 +5,7 @@
 #include "engine/render/shaders/ground_detailed.h"
 #include "engine/render/surface/tile_mesh.h"
 #include "engine/render/surface/tile_selection.h"
-#include "engine/render/tiles/tile_stream.h"
+#include "engine/render/tiles/tile_requests.h"
 
 namespace KyC {
 namespace {
@@ -47,7 +47,9 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
     if (terrains_) terrains_->Want(tile, need);
   });
   const double now = args.GetFrame().seconds;
-  imagery_.End(now, kMaxTileRequests - (terrains_ ? terrains_->Request(kMaxTileRequests, now) : 0));
+  int& left = args.GetShared<KyTileRequests>().left;
+  if (terrains_) left -= terrains_->Request(left, now);
+  imagery_.End(now, left);
   imageLayers_.clear();
   TrimCache();
 }

@@ -15,9 +15,6 @@
 
 namespace KyC {
 
-// In flight at once, over all the tile layers and terrains of a scene.
-inline constexpr int kMaxTileRequests = 18;
-
 // The tiles of one definition that the ground wants: asked for a bounded number at a time and the most needed
 // first, dropped once the view has left them, and kept up to a bounded number. A tile that cannot be had is
 // asked for again only after a while, twice as long each time.
