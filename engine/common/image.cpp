@@ -11,7 +11,6 @@ namespace KyC {
 namespace {
 
 // A few bytes of header must not be able to claim gigabytes.
-constexpr std::int64_t kMaxPixels = 8192 * 4096;
 constexpr size_t kMaxFileSize = 1 << 28;
 constexpr size_t kMaxBytesPerPixel = 10;
 constexpr size_t kDecoderBytes = 4 << 20;
@@ -33,7 +32,8 @@ KyImagePtr Refuse(const KyString& name, const char* reason) {
 
 }  // namespace
 
-KyImagePtr KyImgUtility::LoadImageData(std::string_view bytes, const KyString& name, bool premultiply) {
+KyImagePtr KyImgUtility::LoadImageData(std::string_view bytes, const KyString& name, bool premultiply,
+                                       std::int64_t maxPixels) {
   if (bytes.size() > kMaxFileSize) return Refuse(name, "it is too large");
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int size = static_cast<int>(bytes.size());
@@ -44,7 +44,7 @@ KyImagePtr KyImgUtility::LoadImageData(std::string_view bytes, const KyString& n
   if (!stbi_info_from_memory(data, size, &image->width, &image->height, &channels)) {
     return Refuse(name, "it is neither PNG nor JPEG");
   }
-  if (std::int64_t{image->width} * image->height > kMaxPixels) return Refuse(name, "it is too large");
+  if (std::int64_t{image->width} * image->height > maxPixels) return Refuse(name, "it is too large");
 
   KyImageMemory::largestBlock += kMaxBytesPerPixel * image->width * image->height;
   const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(

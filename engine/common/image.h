@@ -22,9 +22,13 @@ using KyImagePtr = std::shared_ptr<const KyImageData>;
 
 class KyImgUtility {
  public:
-  // Decodes a PNG or JPEG file. On failure it reports the reason under `name` and answers null.
+  static constexpr std::int64_t kMaxPixels = 8192 * 4096;
+
+  // Decodes a PNG or JPEG file. On failure it reports the reason under `name` and answers null. A picture of
+  // more than `maxPixels` is refused before it is decoded.
   // With `premultiply`, colours are multiplied by their alpha, which is how the device blends.
-  static KyImagePtr LoadImageData(std::string_view bytes, const KyString& name, bool premultiply);
+  static KyImagePtr LoadImageData(std::string_view bytes, const KyString& name, bool premultiply,
+                                  std::int64_t maxPixels = kMaxPixels);
 };
 
 }  // namespace KyC

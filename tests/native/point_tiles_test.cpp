@@ -198,6 +198,8 @@ TEST_F(PointTiles, ATileThatCannotBeHadShowsNothingAndIsAskedForAgainOnlyAfterAW
       {"not features", {.body = "[1, 2, 3]"}},
       {"oversized",
        {.body = Collection({PointAt("home", kLongitude, kLatitude)}) + std::string(17 << 20, ' ')}},
+      {"more than a tile holds",
+       {.body = Collection({PointAt("home", kLongitude, kLatitude)}) + std::string(3 << 20, ' ')}},
   };
   for (const auto& [fault, answer] : faults) {
     server_.Serve(PathOf(key), answer);

@@ -198,6 +198,7 @@ TEST_F(TilesOverHttp, ATileThatCannotBeHadLeavesItsParentAndIsNotAskedForAgainAt
       {"cut", {.body = SolidPng({0, 0, 0}, 256), .cut = true}},
       {"damaged", {.body = "not a picture at all"}},
       {"oversized", {.body = std::string(17 << 20, 'x')}},
+      {"of too many pixels", {.body = SolidPng({0, 0, 0}, 2048)}},
   };
   for (const auto& [fault, answer] : faults) {
     const int askedBefore = server_.CountOf(PathOf(TileAtPlace(6)));

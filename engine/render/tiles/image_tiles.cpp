@@ -5,6 +5,8 @@ namespace {
 
 constexpr size_t kMaxTiles = 600;
 constexpr int kMaxUploadsPerFrame = 8;  // each one is a decode and a copy to the GPU
+// Tiles are drawn at 256 pixels across; a larger picture is only memory taken.
+constexpr std::int64_t kMaxTilePixels = 1024 * 1024;
 
 }  // namespace
 
@@ -33,7 +35,7 @@ int KyImageTiles::Request(int budget, double now) {
 }
 
 KyImageTiles::Picture KyImageTiles::Decode(const std::string& address, const std::string& bytes) {
-  KyImagePtr image = KyImgUtility::LoadImageData(bytes, address, false);
+  KyImagePtr image = KyImgUtility::LoadImageData(bytes, address, false, kMaxTilePixels);
   if (!image) return {};
   return {std::make_shared<const std::string>(bytes), std::move(image), {}};
 }
@@ -51,7 +53,7 @@ std::optional<KyTileAtlas::Slot> KyImageTiles::SlotOf(Picture& picture, KyTileAt
   }
   ++uploads_;
   KyImagePtr image = std::exchange(picture.image, nullptr);
-  if (!image) image = KyImgUtility::LoadImageData(*picture.bytes, "a tile", false);
+  if (!image) image = KyImgUtility::LoadImageData(*picture.bytes, "a tile", false, kMaxTilePixels);
   const std::optional<KyTileAtlas::Slot> slot = image ? atlas.Store(context, *image, frame_) : std::nullopt;
   if (slot) picture.slot = *slot;
   return slot;

@@ -4,11 +4,14 @@
 
 #include "engine/feature/geojson/geojson.h"
 #include "engine/render/tiles/tiles_in_view.h"
+#include "platform/system.h"
 
 namespace KyC {
 namespace {
 
 constexpr size_t kMaxTiles = 128;
+// Of GeoJSON, some ten thousand points: so that the tiles kept stay within what a page can hold.
+constexpr size_t kMaxTileBytes = 2 << 20;
 // Wanted at once, so fewer than are kept: a view that needs more takes the nearest.
 constexpr size_t kMaxTilesInView = 64;
 
@@ -16,11 +19,15 @@ constexpr size_t kMaxTilesInView = 64;
 
 KyPointTiles::KyPointTiles(const KyTileDefinition& definition, KyFeatureStore& store)
     : store_(store),
-      stream_(definition, kMaxTiles,
-              {.take = [](const std::string& address,
-                          const std::string& bytes) { return ReadGeoJsonPoints(bytes, address); },
-               // It was wanted when it was asked for, and the view that asked is still the last one.
-               .arrived = [this](const KyTileKey& key) { Reveal(key, **stream_.Find(key)); }}) {}
+      stream_(
+          definition, kMaxTiles,
+          {.take = [](const std::string& address, const std::string& bytes) -> std::optional<KyFeatureArray> {
+             if (bytes.size() <= kMaxTileBytes) return ReadGeoJsonPoints(bytes, address);
+             Platform::Report("the point tile " + address + " is too large");
+             return std::nullopt;
+           },
+           // It was wanted when it was asked for, and the view that asked is still the last one.
+           .arrived = [this](const KyTileKey& key) { Reveal(key, **stream_.Find(key)); }}) {}
 
 int KyPointTiles::Show(const KyView& view, double now, int budget) {
   stream_.NextFrame(++frame_);
