@@ -65,6 +65,24 @@ void AddModel(Store& store, Text name, Text path, Text description, double x, do
   AddGeometry(store, model, name, description);
 }
 
+// A layer of pictures holds no features, so that its look-ups find none.
+KyFeatureArray AllFeaturesOf(KyLayer& layer) {
+  const Store* store = layer.GetFeatures();
+  return store ? store->GetAllFeatures() : KyFeatureArray{};
+}
+KyFeatureArray FeaturesNamed(KyLayer& layer, Text name, bool exactly) {
+  const Store* store = layer.GetFeatures();
+  return store ? store->GetFeatureByName(name, exactly) : KyFeatureArray{};
+}
+KyFeatureArray FeaturesDescribed(KyLayer& layer, Text description, bool exactly) {
+  const Store* store = layer.GetFeatures();
+  return store ? store->GetFeatureByDescription(description, exactly) : KyFeatureArray{};
+}
+KyFeatureArray FeaturesIn(KyLayer& layer, const KyGeoPolygon3D& polygon, bool whollyInside) {
+  const Store* store = layer.GetFeatures();
+  return store ? store->FindFeaturesInPolygon(polygon, whollyInside) : KyFeatureArray{};
+}
+
 }  // namespace
 
 void KyALayerAPI::DeclareFeatures(Names& names) {
@@ -72,13 +90,15 @@ void KyALayerAPI::DeclareFeatures(Names& names) {
       .Method("AddFeature", &AddFeature)
       .Method("AddFeatures", &Store::AddFeatures)
       .Method("AddMarker", &AddMarker)
-      .Method("AddModel", &AddModel)
-      .Method("GetAllFeatures", &Store::GetAllFeatures)
+      .Method("AddModel", &AddModel);
+  names.Method("GetAllFeatures", &AllFeaturesOf);
+  names.Via<&KyALayerAPI::GetFeatures>()
       .Method("GetFeatureByID", &Store::GetFeatureByID)
-      .Method("GetFeatureByIndex", &Store::GetFeatureByIndex)
-      .Method("GetFeatureByName", &Store::GetFeatureByName, kConvertText)
-      .Method("GetFeatureByDescription", &Store::GetFeatureByDescription)
-      .Method("FindFeaturesInPolygon", &Store::FindFeaturesInPolygon)
+      .Method("GetFeatureByIndex", &Store::GetFeatureByIndex);
+  names.Method("GetFeatureByName", &FeaturesNamed, kConvertText)
+      .Method("GetFeatureByDescription", &FeaturesDescribed)
+      .Method("FindFeaturesInPolygon", &FeaturesIn);
+  names.Via<&KyALayerAPI::GetFeatures>()
       .Method("RemoveFeatureByID", &Store::RemoveFeatureByID)
       .Method("RemoveFeatureByIndex", &Store::RemoveFeatureByIndex)
       .Method("RemoveAllFeature", &Store::RemoveAllFeature);

@@ -65,6 +65,11 @@ TEST_F(TileLayers, ThePictureOfTheTileUnderAPlaceShowsThereInBothGrids) {
     const Script layer = AddTiles(grid, level, WriteTiles(grid, level, 8, 12, edge - 2, edge + 2));
     ASSERT_NE(layer, kNull);
     EXPECT_EQ(layer["Type"].Number(), 3);
+    // A layer of pictures has features to find, none.
+    EXPECT_EQ(
+        (Values{layer.Call("GetAllFeatures")["Count"], layer.Call("GetFeatureByName", "a", false)["Count"],
+                layer.Call("GetFeatureByDescription", "a", false)["Count"]}),
+        (Values{0, 0, 0}));
     Look(10, edge, 200'000);
     for (const double latitude : {edge + 0.1, edge - 0.1}) {
       for (const double longitude : {9.0, 10.0, 11.0}) {
