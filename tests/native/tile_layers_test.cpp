@@ -23,10 +23,18 @@ Rgb ColorOf(const KyC::KyTileKey& key) {
 
 class TileLayers : public CameraFixture {
  protected:
+  // The caches are the process's, and tests in other processes use them too: these clear their own.
   TileLayers() : folder_(fs::temp_directory_path() / ("orvane-tiles-" + std::to_string(::getpid()))) {
     globe.Set("ControlPanelVisible", false);
+    fs::create_directories(folder_);
+    KyC::KyFile::m_strAppTempPath = (folder_ / "Temp/").string();
+    KyC::KyFile::m_strAppCachePath = (folder_ / "Cache/").string();
   }
-  ~TileLayers() override { fs::remove_all(folder_); }
+  ~TileLayers() override {
+    KyC::KyFile::m_strAppTempPath = temp_;
+    KyC::KyFile::m_strAppCachePath = cache_;
+    fs::remove_all(folder_);
+  }
 
   // Tiles of one level in a folder, as z/x/y.png, over the part of the earth given.
   std::string WriteTiles(KyTileGrid grid, int level, double west, double east, double south, double north) {
@@ -55,6 +63,8 @@ class TileLayers : public CameraFixture {
   }
 
   fs::path folder_;
+  const KyC::KyString temp_ = KyC::KyFile::m_strAppTempPath;
+  const KyC::KyString cache_ = KyC::KyFile::m_strAppCachePath;
 };
 
 TEST_F(TileLayers, ThePictureOfTheTileUnderAPlaceShowsThereInBothGrids) {

@@ -13,38 +13,7 @@ KyLayer* KyLayers::AddLayer(const KyLayer& layer) {
 }
 
 KyLayer* KyLayers::GetLayerByCaption(const KyString& caption) const {
-  return GetLayer(IndexOf([&](const KyLayer& layer) { return layer.GetCaption() == caption; }));
-}
-
-int KyLayers::GetLayerIndexByID(int id) const {
-  return IndexOf([&](const KyLayer& layer) { return layer.GetID() == id; });
-}
-
-bool KyLayers::RemoveLayer(int index) {
-  if (!Has(index)) return false;
-  beforeRemove_(index);
-  layers_.erase(layers_.begin() + index);
-  Changed();
-  afterRemove_();
-  return true;
-}
-
-bool KyLayers::RemoveLayer(const KyString& name) {
-  return RemoveLayer(IndexOf([&](const KyLayer& layer) { return layer.GetName() == name; })) ||
-         RemoveLayer(GetLayerByCaption(name));
-}
-
-void KyLayers::RemoveAllLayer() {
-  while (RemoveLayer(GetCount() - 1)) continue;
-}
-
-void KyLayers::MoveTo(int from, int to) {
-  if (!Has(from) || !Has(to) || from == to) return;
-  std::unique_ptr<KyLayer> moved = std::move(layers_[from]);
-  layers_.erase(layers_.begin() + from);
-  layers_.insert(layers_.begin() + to, std::move(moved));
-  Changed();
-  afterMove_(GetLayer(to), from, to);
+  return GetItem(IndexOf([&](const KyLayer& layer) { return layer.GetCaption() == caption; }));
 }
 
 KyFeatureArray KyLayers::FindFeaturesInPolygon(const KyGeoPolygon3D& polygon, bool whollyInside) {
@@ -77,24 +46,9 @@ void KyLayers::Pick(const KyPickQuery& query, bool anyLayer, std::optional<KyPic
   }
 }
 
-int KyLayers::IndexOf(const std::function<bool(const KyLayer&)>& wanted) const {
-  const auto found =
-      std::find_if(layers_.begin(), layers_.end(), [&](const auto& layer) { return wanted(*layer); });
-  return found == layers_.end() ? -1 : static_cast<int>(found - layers_.begin());
-}
-
-KyLayer* KyLayers::Adopt(std::unique_ptr<KyLayer> layer) {
-  if (!layer) return nullptr;
-  layer->SetOwner(this);
-  layers_.push_back(std::move(layer));
-  Changed();
-  afterAdd_(layers_.back().get());
-  return layers_.back().get();
-}
-
 std::vector<KyLayer*> KyLayers::WithMemoryLayer() {
   std::vector<KyLayer*> all;
-  for (const std::unique_ptr<KyLayer>& layer : layers_) all.push_back(layer.get());
+  for (const std::unique_ptr<KyLayer>& layer : Items()) all.push_back(layer.get());
   all.push_back(&memoryLayer_);
   return all;
 }

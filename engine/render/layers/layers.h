@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/common/callback.h"
 #include "engine/render/layers/feature_layer.h"
 #include "engine/render/layers/layer_file.h"
+#include "engine/render/ordered_items.h"
 
 namespace KyC {
 
 // The layers of a scene. A later one is drawn over an earlier one, and the memory layer, which is not counted
 // among them, over all. An index out of range finds and changes nothing.
-class KyLayers : public KyTracked {
+class KyLayers : public KyOrderedItems<KyLayer> {
  public:
   KyLayers() { memoryLayer_.SetOwner(this); }
   KyLayers(const KyLayers&) = delete;
@@ -25,23 +25,17 @@ class KyLayers : public KyTracked {
   // Adds a copy of another scene's layer. One of this scene's is refused.
   KyLayer* AddLayer(const KyLayer& layer);
 
-  int GetCount() const { return static_cast<int>(layers_.size()); }
-  KyLayer* GetLayer(int index) const { return Has(index) ? layers_[index].get() : nullptr; }
-  KyLayer* GetLayerByID(int id) const { return GetLayer(GetLayerIndexByID(id)); }
+  KyLayer* GetLayer(int index) const { return GetItem(index); }
+  KyLayer* GetLayerByID(int id) const { return GetItem(IndexOfID(id)); }
   KyLayer* GetLayerByCaption(const KyString& caption) const;
-  int GetLayerIndexByID(int id) const;
+  int GetLayerIndexByID(int id) const { return IndexOfID(id); }
 
-  bool RemoveLayer(int index);
+  bool RemoveLayer(int index) { return RemoveItem(index); }
   bool RemoveLayer(const KyLayer* layer) { return layer && RemoveLayerByID(layer->GetID()); }
   // The first of that name, or else of that caption.
-  bool RemoveLayer(const KyString& name);
-  bool RemoveLayerByID(int id) { return RemoveLayer(GetLayerIndexByID(id)); }
-  void RemoveAllLayer();
-
-  // Up and down the list, whose top is index 0.
-  void MoveUp(int index) { MoveTo(index, Has(index) ? index - 1 : index); }
-  void MoveDown(int index) { MoveTo(index, Has(index) ? index + 1 : index); }
-  void MoveTo(int from, int to);
+  bool RemoveLayer(const KyString& name) { return RemoveItem(IndexOfName(name)); }
+  bool RemoveLayerByID(int id) { return RemoveItem(IndexOfID(id)); }
+  void RemoveAllLayer() { RemoveAllItems(); }
 
   // In the memory layer too.
   KyFeatureArray FindFeaturesInPolygon(const KyGeoPolygon3D& polygon, bool whollyInside);
@@ -68,19 +62,11 @@ class KyLayers : public KyTracked {
   void Pick(const KyPickQuery& query, bool anyLayer, std::optional<KyPickHit>& best) const;
 
  private:
-  bool Has(int index) const { return index >= 0 && index < GetCount(); }
-  int IndexOf(const std::function<bool(const KyLayer&)>& wanted) const;
-  KyLayer* Adopt(std::unique_ptr<KyLayer> layer);
   std::vector<KyLayer*> WithMemoryLayer();
 
-  std::vector<std::unique_ptr<KyLayer>> layers_;
   KyMemoryLayer memoryLayer_;
   KyHandle<KyLayer> destination_;
   std::vector<KyHandle<KyLayer>> shown_;
-  KyCallback<KyLayer*> afterAdd_;
-  KyCallback<KyLayer*, int, int> afterMove_;
-  KyCallback<int> beforeRemove_;
-  KyCallback<> afterRemove_;
 };
 
 }  // namespace KyC

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/common/callback.h"
 #include "engine/common/points.h"
+#include "engine/render/ordered_items.h"
 #include "engine/render/terrain/height_changes.h"
 #include "engine/render/terrain/terrain.h"
 
@@ -13,7 +13,7 @@ namespace KyC {
 
 // The scene's terrains, which lift the ground above the sphere. A later one covers an earlier one where both
 // have heights. An index out of range finds and changes nothing.
-class KyTerrains : public KyTracked {
+class KyTerrains : public KyOrderedItems<KyTerrain> {
  public:
   // The height of the ground above the sphere at the place's longitude and latitude, in metres, as measured:
   // the exaggeration of the drawing is not in it. 0 where no terrain has a height.
@@ -33,21 +33,16 @@ class KyTerrains : public KyTracked {
   // Adds a copy of another scene's terrain. One of this scene's is refused.
   KyTerrain* AddTerrain(const KyTerrain& terrain);
 
-  int GetCount() const { return static_cast<int>(terrains_.size()); }
-  KyTerrain* GetTerrain(int index) const { return Has(index) ? terrains_[index].get() : nullptr; }
-  KyTerrain* GetTerrainByID(int id) const { return GetTerrain(GetTerrainIndexByID(id)); }
-  int GetTerrainIndexByID(int id) const;
+  KyTerrain* GetTerrain(int index) const { return GetItem(index); }
+  KyTerrain* GetTerrainByID(int id) const { return GetItem(IndexOfID(id)); }
+  int GetTerrainIndexByID(int id) const { return IndexOfID(id); }
 
-  bool RemoveTerrain(int index);
+  bool RemoveTerrain(int index) { return RemoveItem(index); }
   bool RemoveTerrain(const KyTerrain* terrain) { return terrain && RemoveTerrainByID(terrain->GetID()); }
   // The first of that name, or else of that caption.
-  bool RemoveTerrain(const KyString& name);
-  bool RemoveTerrainByID(int id) { return RemoveTerrain(GetTerrainIndexByID(id)); }
-  void RemoveAllTerrain();
-
-  void MoveUp(int index) { MoveTo(index, Has(index) ? index - 1 : index); }
-  void MoveDown(int index) { MoveTo(index, Has(index) ? index + 1 : index); }
-  void MoveTo(int from, int to);
+  bool RemoveTerrain(const KyString& name) { return RemoveItem(IndexOfName(name)); }
+  bool RemoveTerrainByID(int id) { return RemoveItem(IndexOfID(id)); }
+  void RemoveAllTerrain() { RemoveAllItems(); }
 
   void SetAfterTerrainAddFunc(KyCallback<KyTerrain*>::Function function, std::int64_t user) {
     afterAdd_.Set(function, user);
@@ -65,19 +60,12 @@ class KyTerrains : public KyTracked {
 
  protected:
   void OnPartChanged(KyTracked& part) override;
+  void Adopting(KyTerrain& terrain) override;
+  void Touched() override;
 
  private:
-  bool Has(int index) const { return index >= 0 && index < GetCount(); }
-  KyTerrain* Adopt(std::unique_ptr<KyTerrain> terrain);
-  void Touched();
-
-  std::vector<std::unique_ptr<KyTerrain>> terrains_;
   unsigned version_ = 0;
   KyHeightChanges changes_;
-  KyCallback<KyTerrain*> afterAdd_;
-  KyCallback<KyTerrain*, int, int> afterMove_;
-  KyCallback<int> beforeRemove_;
-  KyCallback<> afterRemove_;
 };
 
 }  // namespace KyC
