@@ -18,6 +18,14 @@ std::vector<KyImageTileLayer*> ImageLayersAmong(const std::vector<KyLayer*>& lay
   return images;
 }
 
+// Each pass of all the layers in turn.
+void DrawPasses(const std::vector<KyLayer*>& layers, std::initializer_list<KyPass> passes,
+                KyRenderArgs& args) {
+  for (KyLayer* layer : layers) {
+    for (const KyPass pass : passes) layer->Draw(pass, args);
+  }
+}
+
 }  // namespace
 
 KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene(window) {
@@ -42,15 +50,27 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   std::vector<KyLayer*> layers = GetLayers()->Prepare(args);
   GetSketchLayer()->Prepare(args);
   layers.push_back(GetSketchLayer());
-  const auto drawLayers = [&](std::initializer_list<KyPass> passes) {
-    for (KyLayer* layer : layers) {
-      for (const KyPass pass : passes) layer->Draw(pass, args);
-    }
-  };
 
   const bool underGround = view.EyeHeight() < 0;
   const std::optional<KyColor3> userBackground = UserBackgroundAt(view.EyeHeight());
   GetRenderDevice()->Clear(underGround ? kSoil : userBackground.value_or(kSpace));
+  DrawGround(args, layers);
+  // The sky comes late, so that only the pixels that are left are shaded.
+  if (!underGround) DrawSky(args, !userBackground);
+  GetRainRenderer()->Render(args);
+  GetSnowRenderer()->Render(args);
+  viewshed_.Render(args);
+  viewEnvelope_.Render(args);
+  // Symbols come last, over every layer's translucent surfaces.
+  DrawPasses(layers, {KyPass::kTranslucent}, args);
+  DrawPasses(layers, {KyPass::kSymbols}, args);
+  latLonGrid_.Render(args);
+  statusBar_.Render(args);
+}
+
+// What lies under the ground, the ground, what lies on it and what stands on it.
+void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>& layers) {
+  const KyView& view = args.GetFrame().view;
   const double exaggeration = args.GetDisplaySettings().GetTerrainExaggerate();
   surface_.SetImageLayers(ImageLayersAmong(layers));
   surface_.SetTerrains(*GetTerrains(), exaggeration);
@@ -66,35 +86,27 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   // What lies under a ground that is seen through is drawn before it, so that the ground is laid over it.
   if (seenThrough) {
     pitRenderer_.Render(args);
-    drawLayers({KyPass::kOpaque});
+    DrawPasses(layers, {KyPass::kOpaque}, args);
   }
   surface_.Render(args);
   if (!seenThrough) pitRenderer_.Render(args);
   // What lies on the ground keeps to the ground in sight: neither into pits nor over what stands before it.
   GetRenderDevice()->KeepToGround(true);
   ocean_.Render(args);
-  drawLayers({KyPass::kGroundFills, KyPass::kGroundLines});
+  DrawPasses(layers, {KyPass::kGroundFills, KyPass::kGroundLines}, args);
   GetRenderDevice()->KeepToGround(false);
-  if (!seenThrough) drawLayers({KyPass::kOpaque});
-  // The sky comes late, so that only the pixels that are left are shaded.
-  if (!underGround) {
-    // The user's colour stands in for all that lies beyond the air.
-    const bool boxed = skyBox_.IsVisible() && !userBackground;
-    if (boxed) skyBox_.Render(args);
-    if (!boxed && !userBackground) stars_.Render(args);
-    atmosphere_.SetOverSkyBox(boxed);
-    atmosphere_.Render(args);
-    sun_.Render(args);
-    clouds_.Render(args);
-  }
-  GetRainRenderer()->Render(args);
-  GetSnowRenderer()->Render(args);
-  viewshed_.Render(args);
-  viewEnvelope_.Render(args);
-  drawLayers({KyPass::kTranslucent});
-  drawLayers({KyPass::kSymbols});
-  latLonGrid_.Render(args);
-  statusBar_.Render(args);
+  if (!seenThrough) DrawPasses(layers, {KyPass::kOpaque}, args);
+}
+
+// Behind the air, the sky box or else the stars, unless the user's colour stands in for all that lies there.
+void KyGlobe3DScene::DrawSky(KyRenderArgs& args, bool beyondTheAir) {
+  const bool boxed = skyBox_.IsVisible() && beyondTheAir;
+  if (boxed) skyBox_.Render(args);
+  if (!boxed && beyondTheAir) stars_.Render(args);
+  atmosphere_.SetOverSkyBox(boxed);
+  atmosphere_.Render(args);
+  sun_.Render(args);
+  clouds_.Render(args);
 }
 
 void KyGlobe3DScene::ReAnalysis() {

@@ -55,6 +55,8 @@ class KyGlobe3DScene : public Ky3DScene {
  private:
   // How far below the ground the eye is; negative above it.
   double EyeDepth(const KyView& view);
+  void DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>& layers);
+  void DrawSky(KyRenderArgs& args, bool beyondTheAir);
 
   KyGlobeSurface surface_;
   KyUnderGroundFloor underGroundFloor_;
