@@ -10,7 +10,7 @@ out vec4 fragment;
 
 // The analyses' meshes are finer or coarser than the ground's, so they keep a little ahead of it, lest the
 // ground's triangles poke through theirs.
-const float kAheadOfGround = 0.996;
+const float kAheadOfGround = 0.99;
 
 void main() {
   fragment = seenShare >= 0.5 ? seenColor : hiddenColor;
