@@ -74,7 +74,7 @@ void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>&
   const double exaggeration = args.GetDisplaySettings().GetTerrainExaggerate();
   surface_.SetImageLayers(ImageLayersAmong(layers));
   surface_.SetTerrains(*GetTerrains(), exaggeration);
-  pitRenderer_.Prepare(*GetPits(), *GetTerrains(), exaggeration, args);
+  pitRenderer_.Prepare(*GetPits(), GetGround(), args);
   surface_.SetGroundCuts(pitRenderer_.GetGroundCuts());
   const bool seenThrough = args.GetDisplaySettings().GetGroundOpaque() < 1;
   const double eyeDepth = EyeDepth(view);
@@ -119,9 +119,8 @@ void KyGlobe3DScene::ClearAnalysis() {
   viewEnvelope_.Clear();
 }
 
-double KyGlobe3DScene::EyeDepth(const KyView& view) {
-  const double exaggeration = GetRenderArgs()->GetDisplaySettings().GetTerrainExaggerate();
-  return GetTerrains()->HeightAt(KyMath::ToPlace(view.eye)) * exaggeration - view.EyeHeight();
+double KyGlobe3DScene::EyeDepth(const KyView& view) const {
+  return GetGround().DrawnHeightAt(KyMath::ToPlace(view.eye)) - view.EyeHeight();
 }
 
 }  // namespace KyC

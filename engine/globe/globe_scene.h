@@ -54,7 +54,7 @@ class KyGlobe3DScene : public Ky3DScene {
 
  private:
   // How far below the ground the eye is; negative above it.
-  double EyeDepth(const KyView& view);
+  double EyeDepth(const KyView& view) const;
   void DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>& layers);
   void DrawSky(KyRenderArgs& args, bool beyondTheAir);
 
@@ -72,8 +72,8 @@ class KyGlobe3DScene : public Ky3DScene {
   KyCloudRenderer clouds_;
   KyOceanRenderer ocean_;
   KyStatusBar statusBar_;
-  KyViewshedAnalysis viewshed_{*GetTerrains(), GetRenderArgs()->GetDisplaySettings()};
-  KyViewEnvelopeAnalysis viewEnvelope_{*GetTerrains(), GetRenderArgs()->GetDisplaySettings()};
+  KyViewshedAnalysis viewshed_{GetGround()};
+  KyViewEnvelopeAnalysis viewEnvelope_{GetGround()};
 };
 
 }  // namespace KyC

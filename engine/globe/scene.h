@@ -29,6 +29,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyHudControlList* GetHudControlList() { return &hudControls_; }
   KyLayers* GetLayers() { return &layers_; }
   KyTerrains* GetTerrains() { return &terrains_; }
+  // The ground as drawn: the terrains, exaggerated.
+  const KyGroundShape& GetGround() const { return ground_; }
   KyPits* GetPits() { return &pits_; }
   KyLayer* GetMemoryLayer() { return layers_.GetMemoryLayer(); }
   KyLayer* GetDestLayerFeatureAdd() const { return layers_.GetDestLayerFeatureAdd(); }

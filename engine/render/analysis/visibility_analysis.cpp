@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/render/analysis/observer_mark.h"
-#include "engine/render/display_settings.h"
 #include "platform/system.h"
 
 namespace KyC {
@@ -12,9 +11,6 @@ namespace {
 constexpr double kMaxRadius = 1e6;
 
 }  // namespace
-
-KyVisibilityAnalysis::KyVisibilityAnalysis(const KyTerrains& terrains, const KyDisplaySettings& display)
-    : terrains_(terrains), display_(display) {}
 
 void KyVisibilityAnalysis::Add(KyPoint3d place, double radius, AltitudeMode mode) {
   if (!KyMath::IsFinite(place) || !(radius > 0 && radius <= kMaxRadius)) {
@@ -67,14 +63,6 @@ void KyVisibilityAnalysis::Draw(KyRenderArgs& args) {
   }
 }
 
-std::pair<unsigned, double> KyVisibilityAnalysis::Ground() const {
-  return {terrains_.GetVersion(), display_.GetTerrainExaggerate()};
-}
-
-double KyVisibilityAnalysis::HeightAt(const KyPoint3d& place) const {
-  return terrains_.HeightAt(place) * display_.GetTerrainExaggerate();
-}
-
 // West, north, east and south of what the entry's observer may see.
 KyRect2d KyVisibilityAnalysis::ReachOf(const Entry& entry) {
   const double latitude = glm::degrees(entry.radius / kEarthRadius);
@@ -84,16 +72,15 @@ KyRect2d KyVisibilityAnalysis::ReachOf(const Entry& entry) {
 }
 
 KyVisibilityAnalysis::Entry& KyVisibilityAnalysis::Current(Entry& entry) {
-  const KyHeightChanges& changes = terrains_.GetHeightChanges();
-  if (entry.rays && entry.ground == Ground() && !changes.Since(entry.heightChanges, ReachOf(entry)))
+  if (entry.rays && entry.ground == ground_.GetVersion() &&
+      !ground_.HeightsChangedSince(entry.heightChanges, ReachOf(entry)))
     return entry;
-  KyPoint3d eye = AbsolutePlace(entry.place, entry.mode);
-  if (entry.mode != AltitudeMode::kAbsolute) eye.z += HeightAt(entry.place);
+  KyPoint3d eye = ground_.Resolve(entry.place, entry.mode);
   eye.z += entry.centerHeight;
   entry.rays = std::make_unique<const KySightRays>(
-      eye, entry.radius, [this](const KyPoint3d& place) { return HeightAt(place); });
-  entry.ground = Ground();
-  entry.heightChanges = changes.GetCount();
+      eye, entry.radius, [this](const KyPoint3d& place) { return ground_.DrawnHeightAt(place); });
+  entry.ground = ground_.GetVersion();
+  entry.heightChanges = ground_.GetHeightChangeCount();
   entry.shape.reset();
   return entry;
 }

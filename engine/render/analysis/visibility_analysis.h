@@ -3,21 +3,19 @@
 #include <memory>
 
 #include "engine/common/altitude_mode.h"
+#include "engine/common/ground_shape.h"
 #include "engine/render/analysis/analysis_shape.h"
 #include "engine/render/analysis/sight_rays.h"
 #include "engine/render/renderer.h"
-#include "engine/render/terrain/terrains.h"
 
 namespace KyC {
-
-class KyDisplaySettings;
 
 // What the two visibility analyses share: a list of observers, each with what it sees of the ground within
 // its radius, worked out against the terrain as it is drawn, and worked out again when that changes.
 class KyVisibilityAnalysis : public KyRenderer {
  public:
-  // Both belong to the scene, which outlives the analysis.
-  KyVisibilityAnalysis(const KyTerrains& terrains, const KyDisplaySettings& display);
+  // The ground as drawn belongs to the scene, which outlives the analysis.
+  explicit KyVisibilityAnalysis(const KyGroundShape& ground) : ground_(ground) {}
 
   // An observer at the place, lifted as the mode lifts a feature, and then by the centre height. The radius
   // is metres along the ground, more than 0 and at most 1,000 km; another, or a place that is not a number,
@@ -48,8 +46,8 @@ class KyVisibilityAnalysis : public KyRenderer {
     AltitudeMode mode = AltitudeMode::kOnGround;
     double centerHeight = 0;
     std::unique_ptr<const KySightRays> rays;
-    std::pair<unsigned, double> ground;  // the terrains' version and the exaggeration that the rays are for
-    std::uint64_t heightChanges = 0;     // the count of the terrains' height changes that they are for
+    KyGroundShape::Version ground;    // that the rays are for
+    std::uint64_t heightChanges = 0;  // the count of the ground's height changes that they are for
     std::unique_ptr<KyAnalysisShape> shape;
   };
 
@@ -57,13 +55,10 @@ class KyVisibilityAnalysis : public KyRenderer {
   virtual void Paint(const KySightRays& rays, KyAnalysisShape& shape) const = 0;
 
   bool Has(int index) const { return index >= 0 && index < GetCount(); }
-  std::pair<unsigned, double> Ground() const;
-  double HeightAt(const KyPoint3d& place) const;
   Entry& Current(Entry& entry);
   static KyRect2d ReachOf(const Entry& entry);
 
-  const KyTerrains& terrains_;
-  const KyDisplaySettings& display_;
+  const KyGroundShape& ground_;
   std::vector<Entry> entries_;
   double centerHeight_ = 0;
 };

@@ -11,8 +11,4 @@ std::unique_ptr<KyLayer> KyImageTileLayer::Clone() const {
   return copy;
 }
 
-KyRect2d KyImageTileLayer::GetBounds() const {
-  return {definition_.west, definition_.north, definition_.east, definition_.south};
-}
-
 }  // namespace KyC

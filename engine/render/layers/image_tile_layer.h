@@ -14,7 +14,7 @@ class KyImageTileLayer : public KyLayer {
   Type GetType() const override { return Type::kImageTiles; }
   std::unique_ptr<KyLayer> Clone() const override;
   KyFeatureStore* GetFeatures() override { return nullptr; }
-  KyRect2d GetBounds() const override;
+  KyRect2d GetBounds() const override { return definition_.GetBounds(); }
   int GetBeginLevel() const override { return definition_.levelBegin; }
   int GetEndLevel() const override { return definition_.levelEnd; }
   // Its tiles belong to their server or folder: there is nothing of its own to write.

@@ -13,10 +13,6 @@ std::unique_ptr<KyLayer> KyPointTileLayer::Clone() const {
   return copy;
 }
 
-KyRect2d KyPointTileLayer::GetBounds() const {
-  return {definition_.west, definition_.north, definition_.east, definition_.south};
-}
-
 void KyPointTileLayer::Prepare(KyRenderArgs& args) {
   int& left = args.GetShared<KyTileRequests>().left;
   left -= tiles_.Show(args.GetFrame().view, args.GetFrame().seconds, left);

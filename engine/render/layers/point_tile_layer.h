@@ -13,7 +13,7 @@ class KyPointTileLayer : public KyFeatureLayer {
 
   Type GetType() const override { return Type::kPointTiles; }
   std::unique_ptr<KyLayer> Clone() const override;
-  KyRect2d GetBounds() const override;
+  KyRect2d GetBounds() const override { return definition_.GetBounds(); }
   int GetBeginLevel() const override { return definition_.levelBegin; }
   int GetEndLevel() const override { return definition_.levelEnd; }
   bool Save() override { return false; }

@@ -5,14 +5,12 @@
 
 namespace KyC {
 
-void KyPitRenderer::Prepare(const KyPits& pits, const KyTerrains& terrains, double exaggeration,
-                            KyRenderArgs& args) {
+void KyPitRenderer::Prepare(const KyPits& pits, const KyGroundShape& ground, KyRenderArgs& args) {
   // Pits are few, so any height that changes anywhere makes them again.
-  const std::tuple madeFor(pits.GetVersion(), terrains.GetVersion(), terrains.GetHeightChanges().GetCount(),
-                           exaggeration);
+  const std::tuple madeFor(pits.GetVersion(), ground.GetVersion(), ground.GetHeightChangeCount());
   if (madeFor != madeFor_) {
     madeFor_ = madeFor;
-    const auto heightAt = [&](const KyPoint3d& place) { return terrains.HeightAt(place) * exaggeration; };
+    const auto heightAt = [&](const KyPoint3d& place) { return ground.DrawnHeightAt(place); };
     shapes_.clear();
     for (const KyGeoPit* pit : pits.GetList()) {
       if (KyPitShape shape = ShapeOf(*pit, heightAt); !shape.IsEmpty()) shapes_.push_back(std::move(shape));

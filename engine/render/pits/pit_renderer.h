@@ -2,21 +2,21 @@
 
 #include <tuple>
 
+#include "engine/common/ground_shape.h"
 #include "engine/device/texture.h"
 #include "engine/device/texture_param.h"
 #include "engine/render/pits/ground_cuts.h"
 #include "engine/render/pits/pit_meshes.h"
 #include "engine/render/pits/pits.h"
 #include "engine/render/renderer.h"
-#include "engine/render/terrain/terrains.h"
 
 namespace KyC {
 
 // Draws the walls and the bottoms of a scene's pits, and tells the ground where they cut it away.
 class KyPitRenderer : public KyRenderer {
  public:
-  // For the next frame: the pits, on the ground that the terrains make, drawn that many times as high.
-  void Prepare(const KyPits& pits, const KyTerrains& terrains, double exaggeration, KyRenderArgs& args);
+  // For the next frame: the pits, on the ground as drawn.
+  void Prepare(const KyPits& pits, const KyGroundShape& ground, KyRenderArgs& args);
   const KyGroundCuts& GetGroundCuts() const { return cuts_; }
   // How far below the ground the deepest pit goes.
   double GetGreatestDepth() const;
@@ -33,8 +33,8 @@ class KyPitRenderer : public KyRenderer {
     glm::vec4 scale{1};  // metres or repeats across and down, and 1 for each that counts metres
   };
 
-  // Versions of the pits and terrains, and the count of the terrains' height changes.
-  std::tuple<unsigned, unsigned, std::uint64_t, double> madeFor_{~0u, ~0u, 0, 0};
+  // The versions of the pits and the ground, and the count of the ground's height changes.
+  std::tuple<unsigned, KyGroundShape::Version, std::uint64_t> madeFor_{~0u, {~0u, 0}, 0};
   std::vector<KyPitShape> shapes_;  // of those that have any
   std::vector<KyPitMeshes> meshes_;
   KyGroundCuts cuts_;

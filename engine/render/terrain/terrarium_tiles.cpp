@@ -46,10 +46,7 @@ std::optional<double> KyTerrariumTiles::HeightAt(double longitude, double latitu
   return std::nullopt;
 }
 
-KyRect2d KyTerrariumTiles::GetBounds() const {
-  const KyTileDefinition& definition = Definition();
-  return {definition.west, definition.north, definition.east, definition.south};
-}
+KyRect2d KyTerrariumTiles::GetBounds() const { return Definition().GetBounds(); }
 
 void KyTerrariumTiles::Want(const KyTileKey& groundTile, double need) {
   for (const KyTileKey& key : TilesFor(groundTile)) stream_.Want(key, need, [](const Tile&) { return true; });

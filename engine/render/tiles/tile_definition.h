@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/common/ky_string.h"
+#include "engine/common/rect2d.h"
 
 namespace KyC {
 
@@ -40,6 +41,8 @@ struct KyTileDefinition {
 
   // A terrain's heights, as Terrarium PNG tiles, rather than pictures.
   bool HoldsTerrain() const;
+  // West, north, east and south.
+  KyRect2d GetBounds() const { return {west, north, east, south}; }
 };
 
 // The file name, without folders, under which a definition of that name, tile file extension and tile address
