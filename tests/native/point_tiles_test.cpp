@@ -37,8 +37,7 @@ class PointTiles : public CameraFixture {
   }
 
   static std::string PathOf(const KyTileKey& key, const std::string& extension = "vtpt") {
-    return "/" + std::to_string(key.level) + "/" + std::to_string(key.column) + "/" +
-           std::to_string(key.row) + "." + extension;
+    return TilePath(key, extension);
   }
   Script AddPointTiles(KyTileGrid grid, int levelBegin, int levelEnd, const std::string& netPath,
                        const std::string& fileExt = "vtpt") {

@@ -56,11 +56,6 @@ std::string TileOf(KyTileGrid grid, const KyTileKey& key, const Heights& heights
   return RgbPng(kPixels, kPixels, pixels);
 }
 
-std::string PathOf(const KyTileKey& key) {
-  return "/" + std::to_string(key.level) + "/" + std::to_string(key.column) + "/" + std::to_string(key.row) +
-         ".png";
-}
-
 // A plane that rises to the north-east, so that a pixel or a tile taken for another reads wrong.
 double Slope(double longitude, double latitude) {
   return 1000 + 300 * (longitude - kLongitude) + 500 * (latitude - kLatitude);
@@ -89,13 +84,13 @@ class TerrainTiles : public CameraFixture {
     ForTilesNear(grid, level, reach, [&](const KyTileKey& key) {
       TileServer::Answer answer = fault;
       if (answer.body.empty() && answer.status == 200) answer.body = TileOf(grid, key, heights);
-      server_.Serve(PathOf(key), answer);
+      server_.Serve(TilePath(key), answer);
     });
   }
   // As z/x/y.png in the folder, which it answers.
   std::string WriteTiles(KyTileGrid grid, int level, const Heights& heights) {
     ForTilesNear(grid, level, 1, [&](const KyTileKey& key) {
-      const fs::path file = folder_ / "tiles" / PathOf(key).substr(1);
+      const fs::path file = folder_ / "tiles" / TilePath(key).substr(1);
       fs::create_directories(file.parent_path());
       std::ofstream(file, std::ios::binary) << TileOf(grid, key, heights);
     });
@@ -224,7 +219,7 @@ TEST_F(TerrainTiles, ATileThatCannotBeHadLeavesItsParentsHeightsAndIsNotAskedFor
       {"absurdly large", {.body = claimsToBeHuge}},
   };
   const KyTileGrid grid = KyTileGrid::kWebMercator;
-  const std::string child = PathOf(KyC::TileAt(grid, 9, kLongitude, kLatitude));
+  const std::string child = TilePath(KyC::TileAt(grid, 9, kLongitude, kLatitude));
   for (const auto& [fault, answer] : faults) {
     const int askedBefore = server_.CountOf(child);
     Serve(grid, 8, [](double, double) { return 500; });
@@ -324,7 +319,7 @@ TEST_F(TerrainTiles, TheNetworkCacheServesATileAgain) {
   const KyTileGrid grid = KyTileGrid::kWebMercator;
   Serve(grid, 8, Slope);
   globe.Call("SetNetCacheUsing", true);
-  const std::string path = PathOf(KyC::TileAt(grid, 8, kLongitude, kLatitude));
+  const std::string path = TilePath(KyC::TileAt(grid, 8, kLongitude, kLatitude));
   for (int time = 0; time < 2; ++time) {
     AddServed(grid, 8, 8);
     Look(kLongitude, kLatitude, 20'000);

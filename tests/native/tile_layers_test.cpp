@@ -42,8 +42,7 @@ class TileLayers : public CameraFixture {
     const KyC::KyTileKey last = KyC::TileAt(grid, level, east, south);
     for (int x = first.column; x <= last.column; ++x) {
       for (int y = first.row; y <= last.row; ++y) {
-        const fs::path file =
-            folder_ / std::to_string(level) / std::to_string(x) / (std::to_string(y) + ".png");
+        const fs::path file = folder_.string() + TilePath({level, x, y});
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << SolidPng(ColorOf({level, x, y}), 64);
       }
@@ -160,10 +159,6 @@ class TilesOverHttp : public TileLayers {
   static constexpr double kLatitude = 48.1;
   const KyTileGrid grid_ = KyTileGrid::kWebMercator;
 
-  std::string PathOf(const KyC::KyTileKey& key) {
-    return "/" + std::to_string(key.level) + "/" + std::to_string(key.column) + "/" +
-           std::to_string(key.row) + ".png";
-  }
   // Every tile of the level within a few degrees of the place.
   void ServeLevel(int level, const TileServer::Answer& fault = {}) {
     const KyC::KyTileKey first = KyC::TileAt(grid_, level, kLongitude - 3, kLatitude + 3);
@@ -172,7 +167,7 @@ class TilesOverHttp : public TileLayers {
       for (int y = first.row; y <= last.row; ++y) {
         TileServer::Answer answer = fault;
         if (answer.body.empty() && answer.status == 200) answer.body = SolidPng(ColorOf({level, x, y}), 64);
-        server_.Serve(PathOf({level, x, y}), answer);
+        server_.Serve(TilePath({level, x, y}), answer);
       }
     }
   }
@@ -204,7 +199,7 @@ TEST_F(TilesOverHttp, AServedTileShowsUnderItsPlaceWithoutTheFramesWaitingForIt)
   const Rgb expected = ColorOf(TileAtPlace(6));
   EXPECT_GT(ColorAt(Paint(), kLongitude, kLatitude).DistanceTo(expected), 40);  // not yet
   EXPECT_LT(GroundOnceItShows(expected).DistanceTo(expected), 40);
-  EXPECT_EQ(server_.CountOf(PathOf(TileAtPlace(6))), 1);
+  EXPECT_EQ(server_.CountOf(TilePath(TileAtPlace(6))), 1);
 }
 
 TEST_F(TilesOverHttp, ATileThatCannotBeHadLeavesItsParentAndIsNotAskedForAgainAtOnce) {
@@ -216,7 +211,7 @@ TEST_F(TilesOverHttp, ATileThatCannotBeHadLeavesItsParentAndIsNotAskedForAgainAt
       {"of too many pixels", {.body = SolidPng({0, 0, 0}, 2048)}},
   };
   for (const auto& [fault, answer] : faults) {
-    const int askedBefore = server_.CountOf(PathOf(TileAtPlace(6)));
+    const int askedBefore = server_.CountOf(TilePath(TileAtPlace(6)));
     ServeLevel(5);
     ServeLevel(6, answer);
     AddServedTiles(5, 6);
@@ -229,7 +224,7 @@ TEST_F(TilesOverHttp, ATileThatCannotBeHadLeavesItsParentAndIsNotAskedForAgainAt
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_LT(ColorAt(Paint(), kLongitude, kLatitude).DistanceTo(parent), 40) << fault;
-    EXPECT_EQ(server_.CountOf(PathOf(TileAtPlace(6))) - askedBefore, 1) << fault;
+    EXPECT_EQ(server_.CountOf(TilePath(TileAtPlace(6))) - askedBefore, 1) << fault;
     globe["Layers"].Call("RemoveAll");
   }
 }
@@ -243,7 +238,7 @@ TEST_F(TilesOverHttp, TheNetworkCacheServesATileAgainUntilItIsCleared) {
     const Rgb expected = ColorOf(TileAtPlace(6));
     EXPECT_LT(GroundOnceItShows(expected).DistanceTo(expected), 40);
     globe["Layers"].Call("RemoveAll");
-    return server_.CountOf(PathOf(TileAtPlace(6)));
+    return server_.CountOf(TilePath(TileAtPlace(6)));
   };
   EXPECT_EQ(showOnce(), 1);
   EXPECT_EQ(showOnce(), 1);  // from the cache

@@ -7,6 +7,14 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/surface/tile_key.h"
+
+// Where a server or a folder of tiles keeps a tile: /level/column/row.extension.
+inline std::string TilePath(const KyC::KyTileKey& key, const std::string& extension = "png") {
+  return "/" + std::to_string(key.level) + "/" + std::to_string(key.column) + "/" + std::to_string(key.row) +
+         "." + extension;
+}
+
 // An HTTP server on loopback for tests: it answers each path as it is told, and counts what it is asked.
 class TileServer {
  public:
