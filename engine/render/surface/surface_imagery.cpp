@@ -36,12 +36,9 @@ glm::vec4 WindowOnto(KyTileGrid grid, const KyTileKey& picture, const KyTileBoun
 // The picture tiles, one or two rows of one column, that cover the ground tile in the layer's grid.
 std::array<KyTileKey, 2> PicturesOver(KyTileGrid grid, const KyTileKey& tile, const KyTileBounds& ground) {
   if (grid == KyTileGrid::kGeographic) return {tile, tile};
-  const double longitude = (ground.west + ground.east) / 2;
-  for (int level = tile.level + 1;; --level) {
-    const KyTileKey top = TileAt(grid, level, longitude, ground.north);
-    const KyTileKey bottom = TileAt(grid, level, longitude, ground.south);
-    if (bottom.row - top.row <= 1 || level == 0) return {top, bottom};
-  }
+  const auto [top, bottom] =
+      ColumnOver(grid, tile.level + 1, (ground.west + ground.east) / 2, ground.north, ground.south);
+  return {top, bottom};
 }
 
 // Below this level, a tile's vertices are too far apart for the bend of the projection between them.

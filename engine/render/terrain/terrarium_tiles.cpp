@@ -77,14 +77,11 @@ std::vector<KyTileKey> KyTerrariumTiles::TilesFor(const KyTileKey& groundTile) c
       static_cast<int>(std::ceil(std::log2(DegreesAtFirstLevel(definition.grid) / pixels / vertexDegrees)));
   // No finer than a tile as wide as the ground tile.
   const int widest = groundTile.level + (definition.grid == KyTileGrid::kWebMercator ? 1 : 0);
-  for (int level = std::clamp(fine, 0, widest);; --level) {
-    const KyTileKey top = TileAt(definition.grid, level, longitude, north);
-    const KyTileKey bottom = TileAt(definition.grid, level, longitude, south);
-    if (bottom.row - top.row > 1 && level > 0) continue;
-    std::vector<KyTileKey> keys;
-    for (int row = top.row; row <= bottom.row; ++row) keys.push_back({level, top.column, row});
-    return keys;
-  }
+  const auto [top, bottom] =
+      ColumnOver(definition.grid, std::clamp(fine, 0, widest), longitude, north, south);
+  std::vector<KyTileKey> keys;
+  for (int row = top.row; row <= bottom.row; ++row) keys.push_back({top.level, top.column, row});
+  return keys;
 }
 
 void KyTerrariumTiles::Changed(const KyTileKey& key) {

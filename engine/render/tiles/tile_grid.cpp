@@ -55,4 +55,13 @@ KyTileKey TileAt(KyTileGrid grid, int level, double longitude, double latitude) 
   return {level, index(across, columns), index(down, rows)};
 }
 
+std::pair<KyTileKey, KyTileKey> ColumnOver(KyTileGrid grid, int level, double longitude, double north,
+                                           double south) {
+  for (;; --level) {
+    const KyTileKey top = TileAt(grid, level, longitude, north);
+    const KyTileKey bottom = TileAt(grid, level, longitude, south);
+    if (bottom.row - top.row <= 1 || level <= 0) return {top, bottom};
+  }
+}
+
 }  // namespace KyC

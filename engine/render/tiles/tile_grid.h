@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/surface/tile_key.h"
 #include "engine/render/tiles/tile_definition.h"
 
@@ -21,6 +23,11 @@ double DownwardShare(KyTileGrid grid, const KyTileKey& key, double latitude);
 
 // The tile of the grid at that level that holds the place.
 KyTileKey TileAt(KyTileGrid grid, int level, double longitude, double latitude);
+
+// The tiles of one column that hold the longitude from the northern latitude down to the southern: at the
+// finest level, from `level` up, where they are one tile or two, one below the other.
+std::pair<KyTileKey, KyTileKey> ColumnOver(KyTileGrid grid, int level, double longitude, double north,
+                                           double south);
 
 // How far down the whole Mercator grid a latitude lies: 0 at the projection's northern limit, 1 at its
 // southern.
