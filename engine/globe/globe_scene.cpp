@@ -71,9 +71,8 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
 // What lies under the ground, the ground, what lies on it and what stands on it.
 void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>& layers) {
   const KyView& view = args.GetFrame().view;
-  const double exaggeration = args.GetDisplaySettings().GetTerrainExaggerate();
   surface_.SetImageLayers(ImageLayersAmong(layers));
-  surface_.SetTerrains(*GetTerrains(), exaggeration);
+  surface_.SetTerrains(*GetTerrains(), GetGround());
   pitRenderer_.Prepare(*GetPits(), GetGround(), args);
   surface_.SetGroundCuts(pitRenderer_.GetGroundCuts());
   const bool seenThrough = args.GetDisplaySettings().GetGroundOpaque() < 1;

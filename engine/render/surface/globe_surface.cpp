@@ -90,19 +90,15 @@ KyProgram& KyGlobeSurface::UseProgram(KyRenderArgs& args, const KyDrawState& sta
 
 const KyMesh& KyGlobeSurface::MeshOf(const KyTileKey& tile, KyGlContext& context) {
   CachedMesh& cached = meshes_[tile];
-  const std::pair ground(terrains_ ? terrains_->GetVersion() : 0, exaggeration_);
   const KyPoint3d northWest = tile.PlaceAt(0, 0);
   const KyPoint3d southEast = tile.PlaceAt(1, 1);
-  const bool heightsCame =
-      terrains_ && terrains_->GetHeightChanges().Since(cached.heightChanges,
-                                                       {northWest.x, northWest.y, southEast.x, southEast.y});
-  if (!cached.mesh.IsValid() || cached.ground != ground || heightsCame) {
-    const auto heightAt = [&](const KyPoint3d& place) {
-      return terrains_ ? terrains_->HeightAt(place) * exaggeration_ : 0.0;
-    };
-    cached.mesh = BuildTileMesh(context, tile, heightAt);
-    cached.ground = ground;
-    cached.heightChanges = terrains_ ? terrains_->GetHeightChanges().GetCount() : 0;
+  const bool heightsCame = ground_->HeightsChangedSince(cached.heightChanges,
+                                                        {northWest.x, northWest.y, southEast.x, southEast.y});
+  if (!cached.mesh.IsValid() || cached.ground != ground_->GetVersion() || heightsCame) {
+    cached.mesh =
+        BuildTileMesh(context, tile, [&](const KyPoint3d& place) { return ground_->DrawnHeightAt(place); });
+    cached.ground = ground_->GetVersion();
+    cached.heightChanges = ground_->GetHeightChangeCount();
   }
   cached.lastFrame = frame_;
   return cached.mesh;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/common/ground_shape.h"
 #include "engine/device/mesh.h"
 #include "engine/render/pits/ground_cuts.h"
 #include "engine/render/renderer.h"
@@ -17,10 +18,11 @@ class KyGlobeSurface : public KyRenderer {
  public:
   // Those that the next frame shows, from the bottom up.
   void SetImageLayers(std::vector<KyImageTileLayer*> layers) { imageLayers_ = std::move(layers); }
-  // The ground of the next frame, drawn that many times as high.
-  void SetTerrains(KyTerrains& terrains, double exaggeration) {
+  // For the next frame: the terrains, whose tiles it asks for, and the ground that they make as drawn. Both
+  // are the scene's, which outlive it.
+  void SetTerrains(KyTerrains& terrains, const KyGroundShape& ground) {
     terrains_ = &terrains;
-    exaggeration_ = exaggeration;
+    ground_ = &ground;
   }
   // Where pits take the ground of the next frame away.
   void SetGroundCuts(const KyGroundCuts& cuts) { cuts_ = &cuts; }
@@ -37,8 +39,8 @@ class KyGlobeSurface : public KyRenderer {
   struct CachedMesh {
     KyMesh mesh;
     unsigned lastFrame = 0;
-    std::pair<unsigned, double> ground;  // the terrains' version and the exaggeration that it was made for
-    std::uint64_t heightChanges = 0;     // the count that it has seen
+    KyGroundShape::Version ground;    // that it was made for
+    std::uint64_t heightChanges = 0;  // the count of the ground's height changes that it has seen
   };
 
   bool IsDetailed() const;
@@ -50,8 +52,8 @@ class KyGlobeSurface : public KyRenderer {
   unsigned frame_ = 0;
   KyGroundGrain grain_;
   std::vector<KyImageTileLayer*> imageLayers_;
-  KyTerrains* terrains_ = nullptr;  // its scene's, which outlive it
-  double exaggeration_ = 1;
+  KyTerrains* terrains_ = nullptr;
+  const KyGroundShape* ground_ = &KyGroundShape::Sphere();
   const KyGroundCuts* cuts_ = nullptr;  // its scene's, which outlive it
   KySurfaceImagery imagery_;
 };
