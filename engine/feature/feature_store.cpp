@@ -63,7 +63,15 @@ KyRect2d KyFeatureStore::GetBounds() const {
 }
 
 void KyFeatureStore::OnPartChanged(KyTracked& part) {
-  if (observer_) observer_->OnFeatureChanged(static_cast<KyFeature&>(part));
+  Tell([&](KyFeatureObserver& observer) { observer.OnFeatureChanged(static_cast<KyFeature&>(part)); });
+}
+
+void KyFeatureStore::Tell(const std::function<void(KyFeatureObserver&)>& news) {
+  std::erase_if(observers_, [](const KyHandle<KyFeatureObserver>& observer) { return !observer; });
+  // By index: news may bring another observer.
+  for (std::size_t i = 0; i < observers_.size(); ++i) {
+    if (observers_[i]) news(*observers_[i]);
+  }
 }
 
 void KyFeatureStore::Enter(KyFeature& feature) {
@@ -77,7 +85,7 @@ void KyFeatureStore::Enter(KyFeature& feature) {
 }
 
 void KyFeatureStore::Leave(KyFeature& feature) {
-  if (observer_) observer_->OnFeatureRemoved(feature);
+  Tell([&](KyFeatureObserver& observer) { observer.OnFeatureRemoved(feature); });
   byId_.erase(feature.GetID());
   feature.SetOwner(nullptr);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/feature/feature_folder.h"
 
@@ -25,7 +27,8 @@ class KyFeatureStore : public KyTracked {
   KyFeatureStore() { top_.SetOwner(this); }
   KyFeatureStore(const KyFeatureStore&) = delete;
 
-  void SetObserver(KyFeatureObserver* observer) { observer_ = observer; }
+  // Each layer that shows the store watches it, and so does the dataset that keeps it.
+  void AddObserver(KyFeatureObserver& observer) { observers_.emplace_back(&observer); }
 
   // Holds the features that are in no folder. Scripts never see it.
   KyFeatureFolder& GetTop() { return top_; }
@@ -62,6 +65,7 @@ class KyFeatureStore : public KyTracked {
 
   void Enter(KyFeature& feature);
   void Leave(KyFeature& feature);
+  void Tell(const std::function<void(KyFeatureObserver&)>& news);
   static bool Remove(KyFeature* feature);
   KyFeatureArray Select(const std::function<bool(const KyFeature&)>& wanted) const;
 
@@ -69,7 +73,7 @@ class KyFeatureStore : public KyTracked {
   std::unordered_map<std::int64_t, KyFeature*> byId_;
   std::int64_t lastId_ = 0;
   std::int64_t arrivals_ = 0;
-  KyHandle<KyFeatureObserver> observer_;
+  std::vector<KyHandle<KyFeatureObserver>> observers_;
   KyJsonText remainder_;
 };
 

@@ -14,7 +14,7 @@ std::unique_ptr<KyFeatureLayer> KyFeatureLayer::Read(const KyString& path, const
 
 KyFeatureLayer::KyFeatureLayer(const KyString& path) : KyLayer(path) {
   features_.SetOwner(this);
-  features_.SetObserver(&batches_);
+  features_.AddObserver(batches_);
   batches_.SetOwner(this);
 }
 
