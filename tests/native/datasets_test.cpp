@@ -377,6 +377,7 @@ TEST_F(DataFiles, FeaturesAreFoundByIdsAndFieldValues) {
   for (const int id : {3, 9, 1}) ids.Call("Add", id);
   EXPECT_EQ(Names(dataset.Call("GetFeaturesByIDs", ids)), (std::vector<std::string>{"hydrant", "main"}));
   EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "pressure", "3.25", true)), 1);
+  EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "pressure", "6", true)), 1);
   EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "active", "true", true)), 2);
   EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "material", "e", false)), 1);
   EXPECT_EQ(Names(dataset.Call("GetAllFeatures2", true)), Names(dataset.Call("GetAllFeatures2", false)));
@@ -405,6 +406,31 @@ TEST_F(DataFiles, ADatabaseLoginLeavesNoPasswordInNamesOrReports) {
   });
   EXPECT_EQ(reported.find("pa;ss"), std::string::npos) << reported;
   EXPECT_EQ(Manager()["DataSourceCount"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataFiles, ADatasetWhoseSaveOnClosingFailsStaysOpenAndSoDoesItsSource) {
+  const Script source = NewSource("store.geojson");
+  const Script dataset = source.Call("AddDataset2", Seed());
+  ASSERT_EQ(dataset.Call("Save"), true);
+  dataset.Set("CloseSaved", true);
+  dataset.Call("GetFeatureByID", 1).Set("Name", "trunk");
+  fs::create_directory(scratch / "store.geojson.part");
+
+  const std::string reported = Reported([&] { Manager().Call("RemoveAllDataSources"); });
+  EXPECT_NE(reported.find("stays open"), std::string::npos) << reported;
+  EXPECT_EQ((Values{source["Count"], Manager()["DataSourceCount"], dataset.Call("IsOpened")}),
+            (Values{1, 1, true}));
+  EXPECT_EQ(dataset.Call("GetFeatureByID", 1)["Name"], "trunk");
+
+  fs::remove(scratch / "store.geojson.part");
+  Manager().Call("RemoveAllDataSources");
+  EXPECT_EQ(Manager()["DataSourceCount"], 0);
+  EXPECT_EQ(Manager().Call("AddFileDataset", scratch / "store.geojson").Call("GetFeatureByID", 1)["Name"],
+            "trunk");
 }
 
 }  // namespace
