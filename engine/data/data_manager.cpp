@@ -68,6 +68,7 @@ KyDataSource* KyDataManager::CreateDataSource(const Connection& connection, int 
 
 KyDataset* KyDataManager::AddFileDataset(const KyString& path) {
   KyDataSource* source = OpenFileDataSource(path);
+  if (source && source->GetDatasetCount() == 0) Platform::Report(path.Bytes() + " holds no dataset");
   return source ? source->GetDatasetAt(0) : nullptr;
 }
 
