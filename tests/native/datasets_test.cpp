@@ -36,10 +36,15 @@ constexpr char kSeed[] = R"({"type":"FeatureCollection","features":[
 {"type":"Feature","id":3,"properties":{"name":"hydrant","diameter":100,"material":"cast iron","pressure":6,
  "active":true},"geometry":{"type":"Point","coordinates":[8.51,47.31]}}]})";
 
-// A place for each test's files, removed after it.
+// A place for each test's files, removed after it. Its path names the test, so that a store on a server can
+// be told apart by it too.
 class Scratch {
  public:
-  Scratch() : folder_(fs::path(testing::TempDir()) / ("orvane_data_" + std::to_string(getpid()))) {
+  Scratch()
+      : folder_(fs::path(testing::TempDir()) /
+                ("orvane_data_" + std::to_string(getpid()) + "_" +
+                 std::to_string(std::hash<std::string>()(
+                     testing::UnitTest::GetInstance()->current_test_info()->name())))) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -77,25 +82,20 @@ class Datasets : public testing::TestWithParam<StoreKind>, protected DataFixture
     return Manager().Apply(method, strings);
   }
   // A new store that holds the seed, saved.
-  Script Stored() {
-    const Script source = Connect("CreateDataSource");
+  Script Stored(const std::string& place = "store") {
+    const Script source = Connect("CreateDataSource", place);
     const Script dataset = source.Call("AddDataset2", Seed());
     EXPECT_EQ(dataset.Call("Save"), true);
     return dataset;
   }
   // The store as a later page finds it: the sources are let go and it is opened again.
-  Script ReopenedDataset() {
+  Script ReopenedDataset(const std::string& place = "store") {
     Manager().Call("DeleteAllDataSources");
-    const Script source = Connect("OpenDataSource");
+    const Script source = Connect("OpenDataSource", place);
     EXPECT_EQ(source["Count"], 1);
-    return FirstOf(source);
-  }
-  static Script FirstOf(const Script& source) {
-    // The sources' names differ by kind, so the test finds its dataset by where it is.
-    for (const char* alias : {"pipes", "store"}) {
-      if (const Script found = source.Call("GetByAlias", alias); !(found == kNull)) return found;
-    }
-    return kNull;
+    // A table keeps the dataset's name, and a file's one dataset takes the file's.
+    const Script table = source.Call("GetByAlias", "pipes");
+    return table == kNull ? source.Call("GetByAlias", place) : table;
   }
   static std::vector<Script> Fields(const Script& dataset) {
     std::vector<Script> fields;
@@ -167,16 +167,15 @@ TEST_P(Datasets, NamesAndValuesThatLookLikeSqlAreKeptAsTheyAre) {
 TEST_P(Datasets, RemovingClosesAndSavesOnlyWhenAsked) {
   for (const bool closeSaved : {false, true}) {
     SCOPED_TRACE(closeSaved);
-    const Script dataset = Stored();
+    const std::string place = closeSaved ? "saved" : "discarded";
+    const Script dataset = Stored(place);
     dataset.Set("CloseSaved", closeSaved);
     dataset.Call("GetFeatureByID", 1).Set("Name", "renamed");
     const Script source = dataset["DataSource"];
     source.Call("RemoveAt", 0);
     EXPECT_EQ((Values{source["Count"], dataset["Name"], dataset.Call("IsOpened")}), (Values{0, "", false}));
-    EXPECT_EQ(ReopenedDataset().Call("GetFeatureByID", 1)["Name"], closeSaved ? "renamed" : "main");
+    EXPECT_EQ(ReopenedDataset(place).Call("GetFeatureByID", 1)["Name"], closeSaved ? "renamed" : "main");
     Manager().Call("DeleteAllDataSources");
-    fs::remove_all(scratch / "");
-    fs::create_directories(scratch / "");
   }
 }
 
