@@ -179,6 +179,19 @@ TEST_P(Datasets, RemovingClosesAndSavesOnlyWhenAsked) {
   }
 }
 
+TEST_P(Datasets, AClosedDatasetIsEmptyUntilItIsReadAgain) {
+  const Script dataset = Stored();
+  dataset.Call("GetFeatureByID", 1).Set("Name", "unsaved");
+  dataset.Call("Close");
+  EXPECT_EQ((Values{dataset.Call("IsOpened"), Count(dataset.Call("GetAllFeatures")),
+                    Count(dataset.Call("GetAllFeatures2", true)), Count(dataset.Call("Query", "1")),
+                    dataset.Call("CreateFeature"), dataset.Call("Save")}),
+            (Values{false, 0, 0, 0, kNull, false}));
+  EXPECT_EQ(dataset.Call("Open"), true);
+  EXPECT_EQ((Values{Count(dataset.Call("GetAllFeatures")), dataset.Call("GetFeatureByID", 1)["Name"]}),
+            (Values{3, "main"}));
+}
+
 TEST_P(Datasets, DeletingADatasetDropsItsTableAndDeletingASourceKeepsTheStore) {
   const Script dataset = Stored();
   dataset.Call("GetFeatureByID", 1).Set("Name", "unsaved");
@@ -321,7 +334,14 @@ TEST_F(DataFiles, AFileThatIsOpenAlreadyGivesItsSourceAgain) {
 TEST_F(DataFiles, SourcesAreFoundAndRemovedByNameAliasAndCaption) {
   Seed();
   const Script source = NewSource("valves.geojson");
+  EXPECT_EQ(source["Alias"], "valves");
   source.Set("Alias", "pipes.geojson");
+  EXPECT_EQ(Manager().Call("OpenDataSource", scratch / "hydrants.geojson", "taps", "", "", "", "", 0), kNull);
+  KyC::KyFile::Write(scratch / "hydrants.geojson", kSeed);
+  EXPECT_EQ(
+      Manager().Call("OpenDataSource", scratch / "hydrants.geojson", "taps", "", "", "", "", 0)["Alias"],
+      "taps");
+  Manager().Call("DeleteDataSourceByAlias", "taps");
   EXPECT_EQ((Values{source["Type"], Manager().Call("GetDataSourceByCaption", "valves.geojson")["Alias"]}),
             (Values{0, "pipes.geojson"}));
   EXPECT_EQ(Manager().Call("GetDataSourceByCaption", "pipes.geojson" + std::string(1, '\0')), kNull);
@@ -346,9 +366,14 @@ TEST_F(DataFiles, ADatasetHasOneSourceAndAFileOneDataset) {
   EXPECT_EQ((Values{first["Count"], second["Count"], seed["DataSource"]["Name"]}),
             (Values{0, 1, scratch / "b.geojson"}));
   EXPECT_EQ(second.Call("AddDataset2", Manager().Call("AddFileDataset", scratch / "pipes.geojson")), kNull);
+  // Removing takes the whole name, deleting what comes before a NUL.
+  second.Call("RemoveByName", "pipes" + std::string(1, '\0') + "x");
+  EXPECT_EQ(second["Count"], 1);
   // Removing the source it left frees nothing of it.
   Manager().Call("DeleteDataSourceAt", 0);
   EXPECT_EQ(Count(seed.Call("GetAllFeatures")), 3);
+  second.Call("DeleteByName", "pipes" + std::string(1, '\0') + "x");
+  EXPECT_EQ((Values{second["Count"], seed["Name"]}), (Values{0, ""}));
 }
 
 TEST_F(DataFiles, AFeatureThatHasAPlaceIsNotAddedAgain) {
