@@ -60,11 +60,10 @@ bool HasHeights(const KyJson& geometry) {
 
 class Writer {
  public:
-  explicit Writer(bool heights) : heights_(heights) {}
-
   void Geometry(const KyJson& geometry) {
     const Code code = CodeOf(geometry);
     const KyJson& coordinates = Member(geometry, "coordinates");
+    heights_ = HasHeights(geometry);
     Head(code);
     switch (code) {
       case kPoint:
@@ -77,6 +76,7 @@ class Writer {
         return Members(Member(geometry, "geometries"), [&](const KyJson& member) { Geometry(member); });
       default:
         return Members(coordinates, [&](const KyJson& element) {
+          heights_ = HasHeights(element, kDepths[kMemberCodes[code]]);
           Head(kMemberCodes[code]);
           code == kMultiPoint ? Position(element) : code == kMultiLineString ? Path(element) : Rings(element);
         });
@@ -124,7 +124,8 @@ class Writer {
     Members(rings, [&](const KyJson& ring) { Path(ring); });
   }
 
-  bool heights_;
+  // Of the geometry or member being written.
+  bool heights_ = false;
   std::vector<std::uint8_t> bytes_;
 };
 
@@ -245,7 +246,7 @@ class Reader {
 }  // namespace
 
 std::vector<std::uint8_t> WriteWkb(const KyJson& geometry) {
-  Writer writer(HasHeights(geometry));
+  Writer writer;
   writer.Geometry(geometry);
   return writer.Take();
 }

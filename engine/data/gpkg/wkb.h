@@ -11,7 +11,7 @@
 
 namespace KyC::Gpkg {
 
-// Little-endian. Every position has a height when any has one, so that a geometry has one dimension.
+// Little-endian. A geometry, or a member of one, has heights when any of its positions has one.
 std::vector<std::uint8_t> WriteWkb(const KyJson& geometry);
 
 // Either byte order; heights marked the ISO way or by the old high bit; measures are dropped. Throws
