@@ -1,21 +1,15 @@
 #include "engine/data/gpkg/table_reader.h"
 
-#include <algorithm>
 #include <map>
-#include <set>
 
 #include "engine/data/gpkg/binary_geometry.h"
+#include "engine/data/rows/feature_rows.h"
 #include "engine/data/sqlite/statement.h"
 #include "engine/feature/geojson/geojson.h"
-
-// A table is read as the GeoJSON collection that it stands for, so that a feature comes out of it exactly as
-// out of a GeoJSON file: the columns are its properties, the geometry its GeoJSON geometry, and our own table
-// adds what GeoJSON keeps in its foreign members.
 
 namespace KyC::Gpkg {
 namespace {
 
-using GeoJson::Member;
 using GeoJson::Refusal;
 
 struct Mapping {
@@ -25,13 +19,11 @@ struct Mapping {
   std::vector<const KyFieldAttr*> held;
 };
 
-bool IsOwnText(const std::string& name) { return name == "name" || name == "description"; }
-
 Mapping MapColumns(KySqliteDatabase& database, const FeatureTable& table) {
   Mapping mapping;
   for (const Column& column : GetColumns(database, table.name)) {
     if (column.key || column.name == table.geometryColumn) continue;
-    if (IsOwnText(column.name)) {
+    if (Rows::IsOwnText(column.name)) {
       mapping.columns.push_back(column);
     } else if (std::optional<KyFieldAttr> field = FieldOf(column)) {
       mapping.columns.push_back(column);
@@ -55,7 +47,7 @@ KyJson ValueAt(const KySqliteStatement& row, int column, const KyFieldAttr* fiel
   }
 }
 
-std::map<std::int64_t, KyJson> ReadOwnParts(KySqliteDatabase& database, const std::string& table) {
+std::map<std::int64_t, KyJson> ReadRests(KySqliteDatabase& database, const std::string& table) {
   std::map<std::int64_t, KyJson> parts;
   if (!HasTable(database, kFeaturesTable)) return parts;
   KySqliteStatement rows(database,
@@ -65,50 +57,43 @@ std::map<std::int64_t, KyJson> ReadOwnParts(KySqliteDatabase& database, const st
   return parts;
 }
 
-class CollectionMaker {
+class TableReader {
  public:
-  CollectionMaker(KySqliteDatabase& database, const FeatureTable& table)
+  TableReader(KySqliteDatabase& database, const FeatureTable& table)
       : database_(database), table_(table), mapping_(MapColumns(database, table)) {}
 
   std::string Make() {
-    const std::map<std::int64_t, KyJson> ownParts = ReadOwnParts(database_, table_.name);
+    std::map<std::int64_t, KyJson> rests = ReadRests(database_, table_.name);
     std::string columns =
         KySqliteDatabase::Quote(table_.keyColumn) + ", " + KySqliteDatabase::Quote(table_.geometryColumn);
     for (const Column& column : mapping_.columns) columns += ", " + KySqliteDatabase::Quote(column.name);
     KySqliteStatement rows(database_, "SELECT " + columns + " FROM " + KySqliteDatabase::Quote(table_.name));
     if (!rows) throw Refusal{database_.GetError()};
+    Rows::CollectionMaker collection;
     while (rows.Step()) {
       const std::int64_t id = rows.GetInt64(0);
       if (id <= 0 || id > KyFeatureStore::kMaxWishedId) throw Refusal{"a feature's id is out of range"};
-      const auto own = ownParts.find(id);
-      features_[id] = MakeFeature(rows, own == ownParts.end() ? KyJson::object() : own->second);
+      const auto rest = rests.find(id);
+      collection.Add(id, ReadProperties(rows), ReadGeometry(rows),
+                     rest == rests.end() ? KyJson::object() : std::move(rest->second));
     }
-    KyJson list = KyJson::array();
-    for (const auto& [id, feature] : features_) Place(id, list);
-    return GeoJson::Dump({{"type", "FeatureCollection"}, {"features", std::move(list)}});
+    return collection.Make();
   }
 
   std::vector<KyFieldAttr> TakeFields() { return std::move(mapping_.fields); }
 
  private:
-  KyJson MakeFeature(const KySqliteStatement& row, KyJson own) {
-    KyJson feature = {{"type", "Feature"}, {"id", row.GetInt64(0)}};
+  KyJson ReadProperties(const KySqliteStatement& row) {
     KyJson properties = KyJson::object();
     size_t field = 0;
     for (size_t i = 0; i < mapping_.columns.size(); ++i) {
       const int column = static_cast<int>(i) + 2;
-      const bool ownText = IsOwnText(mapping_.columns[i].name);
+      const bool ownText = Rows::IsOwnText(mapping_.columns[i].name);
       const KyFieldAttr* held = ownText ? nullptr : &mapping_.fields[field++];
       if (ownText && row.GetType(column) == SQLITE_NULL) continue;
       GeoJson::Append(properties, mapping_.columns[i].name, ValueAt(row, column, held));
     }
-    // Properties that have no column of their own come with the rest of the feature.
-    GeoJson::AppendAllBut(properties, Member(own, "properties"), {});
-    own.erase("properties");
-    feature["properties"] = std::move(properties);
-    feature["geometry"] = ReadGeometry(row);
-    GeoJson::AppendAllBut(feature, own, {"type", "id", "geometry"});
-    return feature;
+    return properties;
   }
 
   KyJson ReadGeometry(const KySqliteStatement& row) {
@@ -120,31 +105,9 @@ class CollectionMaker {
     return geometry;
   }
 
-  // A feature comes after the folder that holds it, as a collection must have it. A folder that is missing,
-  // or that would hold itself, leaves the feature at the top.
-  void Place(std::int64_t id, KyJson& list) {
-    std::vector<std::int64_t> chain;
-    for (std::int64_t at = id; at != 0 && !placed_.contains(at);) {
-      if (std::find(chain.begin(), chain.end(), at) != chain.end()) {
-        features_[chain.back()][GeoJson::kOwnMember].erase("in");
-        break;
-      }
-      chain.push_back(at);
-      const KyJson& in = Member(Member(features_[at], GeoJson::kOwnMember), "in");
-      const std::int64_t parent = in.is_number_integer() ? in.get<std::int64_t>() : 0;
-      at = features_.contains(parent) ? parent : 0;
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-      placed_.insert(*it);
-      list.push_back(std::move(features_[*it]));
-    }
-  }
-
   KySqliteDatabase& database_;
   const FeatureTable& table_;
   Mapping mapping_;
-  std::map<std::int64_t, KyJson> features_;
-  std::set<std::int64_t> placed_;
 };
 
 }  // namespace
@@ -152,7 +115,7 @@ class CollectionMaker {
 bool ReadTable(KySqliteDatabase& database, const FeatureTable& table, KyFeatureStore& features,
                std::vector<KyFieldAttr>& fields, std::string& reason) {
   std::string text;
-  CollectionMaker maker(database, table);
+  TableReader maker(database, table);
   try {
     text = maker.Make();
   } catch (const Refusal& refusal) {

@@ -4,18 +4,13 @@
 
 #include "engine/data/gpkg/binary_geometry.h"
 #include "engine/data/gpkg/schema.h"
+#include "engine/data/rows/feature_rows.h"
 #include "engine/data/sqlite/statement.h"
-#include "engine/feature/geojson/feature_writer.h"
 
-// Each feature is written as GeoJSON would write it: its geometry goes to the geometry column, its name,
-// description and fields to their columns, and all the rest (what GeoJSON keeps in foreign members, and
-// properties that have no column) to our own table. Rows are changed column by column, so columns that are
-// no field stay as they are.
+// Rows are changed column by column, so columns that are no field stay as they are.
 
 namespace KyC::Gpkg {
 namespace {
-
-using GeoJson::Member;
 
 std::string Quote(std::string_view name) { return KySqliteDatabase::Quote(name); }
 
@@ -145,43 +140,32 @@ class TableWriter {
   }
 
   bool Put(const KyFeature& feature) {
-    KyJson settings = KyJson::object();
-    if (feature.GetType() == KyFeature::Type::kFolder) settings["folder"] = feature.GetID();
-    if (const KyFeatureFolder* parent = feature.GetParent(); parent && parent->GetID() != 0)
-      settings["in"] = parent->GetID();
-    KyJson written = GeoJson::WriteFeature(feature, std::move(settings));
-    const std::vector<std::uint8_t> geometry = written["geometry"].is_null()
-                                                   ? std::vector<std::uint8_t>()
-                                                   : WriteBinaryGeometry(written["geometry"]);
-    KyJson properties = Member(written, "properties").is_object() ? written["properties"] : KyJson::object();
-
+    const Rows::Row row = Rows::ToRow(feature, written_);
+    const std::vector<std::uint8_t> geometry =
+        row.geometry.is_null() ? std::vector<std::uint8_t>() : WriteBinaryGeometry(row.geometry);
     const std::int64_t id = feature.GetID();
-    for (KySqliteStatement* row : {&*update_, &*insert_}) {
-      row->Reset();
-      row->Bind(1, id);
-      written["geometry"].is_null() ? row->BindNull(2) : row->BindBlob(2, geometry);
-      for (size_t i = 0; i < written_.size(); ++i)
-        BindJson(*row, static_cast<int>(i) + 3, Member(properties, written_[i].c_str()));
+    for (KySqliteStatement* statement : {&*update_, &*insert_}) {
+      statement->Reset();
+      statement->Bind(1, id);
+      row.geometry.is_null() ? statement->BindNull(2) : statement->BindBlob(2, geometry);
+      for (size_t i = 0; i < row.values.size(); ++i)
+        BindJson(*statement, static_cast<int>(i) + 3, row.values[i]);
     }
-    for (const std::string& name : written_) properties.erase(name);
     if (!update_->Run()) return false;
     if (sqlite3_changes(database_.Get()) == 0 && !insert_->Run()) return false;
-    return PutOwn(id, std::move(written), std::move(properties));
+    return PutRest(id, row.rest);
   }
 
-  // What the columns do not hold. A feature that has nothing more has no row there.
-  bool PutOwn(std::int64_t id, KyJson written, KyJson properties) {
-    KyJson own = KyJson::object();
-    if (!properties.empty()) own["properties"] = std::move(properties);
-    GeoJson::AppendAllBut(own, written, {"type", "id", "properties", "geometry"});
-    if (own.empty()) {
+  // A feature whose columns hold everything has no row in our own table.
+  bool PutRest(std::int64_t id, const KyJson& rest) {
+    if (rest.empty()) {
       deleteOwn_->Reset();
       return deleteOwn_->Bind(1, std::string_view(table_.name)).Bind(2, id).Run();
     }
     putOwn_->Reset();
     return putOwn_->Bind(1, std::string_view(table_.name))
         .Bind(2, id)
-        .Bind(3, std::string_view(GeoJson::Dump(own)))
+        .Bind(3, std::string_view(GeoJson::Dump(rest)))
         .Run();
   }
 
