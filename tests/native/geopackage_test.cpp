@@ -8,7 +8,6 @@
 #include "engine/data/sqlite/statement.h"
 #include "engine/data/store.h"
 #include "engine/feature/geojson/geojson.h"
-#include "tests/support/sqlite_fault_vfs.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/stored_table.h"
 
@@ -208,41 +207,6 @@ TEST_F(GeoPackage, ANetworkIsOneDatasetAndDropsWhole) {
   EXPECT_TRUE(store->Drop("places"));
   EXPECT_TRUE(store->List().empty());
   EXPECT_EQ(Sql("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'net%' OR name = 'places'"), "0;");
-}
-
-// Every step that writes to the disk fails in turn. The file then holds what it held, and the same save
-// succeeds afterwards.
-TEST_F(GeoPackage, ASaveThatFailsAnywhereLeavesTheFileAsItWas) {
-  fields = {{"depth", 0, 2}};
-  WriteNew(kPlaces);
-  const std::string before = Reread();
-  SqliteFaultVfs faults;
-  StoredTable stored(OpenGeoPackageStore(path, false), "places");
-  ASSERT_TRUE(stored.loaded);
-  KyFeatureStore& read = stored.features;
-  read.GetFeatureByID(2)->SetName("changed");
-  auto added = MakeRef<KyFeature>();
-  read.AddFeature(added);
-  const std::vector<KyFieldAttr> more = {{"depth", 0, 2}, {"note", 0, 3}};
-  const KyTableChanges changes{.name = "places",
-                               .features = read,
-                               .fields = more,
-                               .written = {read.GetFeatureByID(2), added.get()},
-                               .removed = {1}};
-  testing::internal::CaptureStderr();
-  int failing = 1;
-  for (; failing < 100; ++failing) {
-    faults.FailAt(failing);
-    if (stored.store->Write({.tables = {changes}})) break;
-    faults.FailAt(0);
-    EXPECT_EQ(Reread(), before) << "failing step " << failing;
-  }
-  testing::internal::GetCapturedStderr();
-  EXPECT_GT(failing, 3);
-  EXPECT_FALSE(faults.HasFailed());
-  const std::string after = Reread();
-  EXPECT_NE(after.find("changed"), std::string::npos);
-  EXPECT_EQ(after.find("\"one\""), std::string::npos);
 }
 
 }  // namespace

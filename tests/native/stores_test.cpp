@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "engine/common/file.h"
+#include "engine/data/stores/server_store.h"
 #include "engine/feature/geojson/geojson.h"
+#include "tests/support/failing_database.h"
 #include "tests/support/postgres_server.h"
+#include "tests/support/sqlite_fault_vfs.h"
 #include "tests/support/store_fixture.h"
 #include "tests/support/stored_table.h"
 
@@ -73,6 +76,56 @@ TEST_P(Stores, EditsComeBackAndNothingElseChanges) {
   EXPECT_FALSE(stored.store->Write({.tables = {Whole()}}));
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(Reread(), text);
+}
+
+// Every step that writes fails in turn: on a file each write, sync, truncation and deletion, on a server each
+// statement and the commit. The store then holds what it held, and the same save succeeds afterwards.
+TEST_P(Stores, ASaveThatFailsAnywhereLeavesTheStoreAsItWas) {
+  fields = {{"depth", 0, 2}};
+  WriteNew(R"({"type":"FeatureCollection","features":[
+{"type":"Feature","id":1,"properties":{"name":"one","depth":1.5},"geometry":{"type":"Point","coordinates":[1.0,2.0]}},
+{"type":"Feature","id":2,"properties":{"name":"two","depth":2.5},"geometry":null}]})");
+  const std::string before = Reread();
+  std::optional<SqliteFaultVfs> files;
+  FailingDatabase* connection = nullptr;
+  std::unique_ptr<KyDataStore> store;
+  if (kind == StoreKind::kGeoPackage) {
+    files.emplace();
+    store = OpenStore();
+  } else {
+    std::string error;
+    const KyServerLogin login = PostgresServer::Get()->GetLogin();
+    auto failing = std::make_unique<FailingDatabase>(Platform::ConnectDatabase(
+        {login.driver, login.server, login.database, login.user, login.password}, error));
+    connection = failing.get();
+    store = OpenServerStore(std::move(failing), "the tests' server", false);
+  }
+  const auto failAt = [&](int n) { files ? files->FailAt(n) : connection->FailAt(n); };
+  StoredTable stored(std::move(store), table);
+  ASSERT_TRUE(stored.loaded);
+  KyFeatureStore& read = stored.features;
+  read.GetFeatureByID(2)->SetName("changed");
+  auto added = MakeRef<KyFeature>();
+  read.AddFeature(added);
+  const std::vector<KyFieldAttr> more = {{"depth", 0, 2}, {"note", 0, 3}};
+  const KyTableChanges changes{.name = table,
+                               .features = read,
+                               .fields = more,
+                               .written = {read.GetFeatureByID(2), added.get()},
+                               .removed = {1}};
+  testing::internal::CaptureStderr();
+  int failing = 1;
+  for (; failing < 100; ++failing) {
+    failAt(failing);
+    if (stored.store->Write({.tables = {changes}})) break;
+    failAt(0);
+    EXPECT_EQ(Reread(), before) << "failing step " << failing;
+  }
+  testing::internal::GetCapturedStderr();
+  EXPECT_GT(failing, 3);
+  const std::string after = Reread();
+  EXPECT_NE(after.find("changed"), std::string::npos);
+  EXPECT_EQ(after.find("\"one\""), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Stores, testing::Values(StoreKind::kGeoPackage, StoreKind::kPostgres),

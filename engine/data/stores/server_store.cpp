@@ -4,7 +4,7 @@
 
 #include "engine/data/gpkg/wkb.h"
 #include "engine/data/rows/feature_rows.h"
-#include "engine/data/store.h"
+#include "engine/data/stores/server_store.h"
 #include "engine/feature/geojson/geojson.h"
 #include "platform/database.h"
 #include "platform/system.h"
@@ -395,21 +395,26 @@ class KyServerStore : public KyDataStore {
 
 }  // namespace
 
-std::unique_ptr<KyDataStore> OpenServerStore(const KyServerLogin& login, bool create) {
-  const std::string name = login.driver + ":" + login.server + "/" + login.database;
-  std::string error;
-  auto database = Platform::ConnectDatabase(
-      {login.driver, login.server, login.database, login.user, login.password}, error);
-  if (!database) {
-    Platform::Report("cannot reach " + name + ": " + error);
-    return nullptr;
-  }
+std::unique_ptr<KyDataStore> OpenServerStore(std::unique_ptr<Platform::Database> database, const std::string& name,
+                                             bool create) {
   auto store = std::make_unique<KyServerStore>(name, std::move(database));
   if (create && !store->EnsureOwnTables()) {
     Platform::Report("cannot prepare " + name + " for datasets");
     return nullptr;
   }
   return store;
+}
+
+std::unique_ptr<KyDataStore> OpenServerStore(const KyServerLogin& login, bool create) {
+  const std::string name = login.driver + ":" + login.server + "/" + login.database;
+  std::string error;
+  auto database =
+      Platform::ConnectDatabase({login.driver, login.server, login.database, login.user, login.password}, error);
+  if (!database) {
+    Platform::Report("cannot reach " + name + ": " + error);
+    return nullptr;
+  }
+  return OpenServerStore(std::move(database), name, create);
 }
 
 }  // namespace KyC
