@@ -28,7 +28,7 @@ namespace {
 // Writes one feature to a line, in one flat list, so that other tools see those in folders too.
 class CollectionWriter {
  public:
-  explicit CollectionWriter(const KyFeatureStore& store) : remainder_(Parse(store.GetRemainder())) {
+  CollectionWriter(const KyFeatureStore& store, const KyJsonText& remainder) : remainder_(Parse(remainder)) {
     WriteAll(store.GetAllFeatures(), 0);
   }
 
@@ -64,5 +64,9 @@ class CollectionWriter {
 }  // namespace KyC::GeoJson
 
 std::string KyC::WriteGeoJson(const KyFeatureStore& store) {
-  return GeoJson::CollectionWriter(store).GetText();
+  return WriteGeoJson(store, store.GetRemainder());
+}
+
+std::string KyC::WriteGeoJson(const KyFeatureStore& store, const KyJsonText& remainder) {
+  return GeoJson::CollectionWriter(store, remainder).GetText();
 }
