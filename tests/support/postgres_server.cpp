@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 
+#include "platform/database.h"
+
 namespace {
 
 const std::string kPrograms = "/usr/lib/postgresql/15/bin/";
@@ -81,6 +83,21 @@ PostgresServer::~PostgresServer() {
     std::system(AsServer(kPrograms + "pg_ctl -D " + folder_ + "/data -m immediate -w stop").c_str());
   std::error_code error;
   std::filesystem::remove_all(folder_, error);
+}
+
+std::string PostgresServer::GetDatabase(const std::string& place) {
+  if (const auto found = databases_.find(place); found != databases_.end()) return found->second;
+  const KyC::KyServerLogin login = GetLogin();
+  std::string error;
+  auto server = Platform::ConnectDatabase(
+      {login.driver, login.server, login.database, login.user, login.password}, error);
+  const std::string name = "place_" + std::to_string(databases_.size() + 1);
+  auto create = server ? server->Prepare("CREATE DATABASE " + server->Quote(name)) : nullptr;
+  if (!create || !create->Execute()) {
+    std::cerr << "cannot make the database " << name << ": " << (server ? server->GetError() : error) << '\n';
+    return "";
+  }
+  return databases_[place] = name;
 }
 
 KyC::KyServerLogin PostgresServer::GetLogin() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/data/store.h"
@@ -16,6 +17,9 @@ class PostgresServer {
 
   // Its password holds characters that mean something in a connection string.
   KyC::KyServerLogin GetLogin() const;
+  // A database of its own for each place that a test names, made when first asked for. Empty when it could
+  // not be made.
+  std::string GetDatabase(const std::string& place);
   const std::string& GetPassword() const { return password_; }
 
  private:
@@ -26,4 +30,5 @@ class PostgresServer {
   std::string password_;
   int port_ = 0;
   bool running_ = false;
+  std::map<std::string, std::string> databases_;
 };

@@ -128,6 +128,7 @@ bool ReadTable(KySqliteDatabase& database, const FeatureTable& table, KyFeatureS
     return false;
   }
   fields = maker.TakeFields();
+  ReadWidths(database, table.name, fields);
   return true;
 }
 

@@ -32,7 +32,7 @@ class TableWriter {
     for (const KyFeature* feature : Written()) {
       if (!(feature->IsDeleted() ? Remove(feature->GetID()) : Put(*feature))) return Fail(reason);
     }
-    return UpdateContents() || Fail(reason);
+    return (UpdateContents() && WriteWidths(database_, table_.name, changes_.fields)) || Fail(reason);
   }
 
  private:

@@ -1,10 +1,11 @@
+#include "engine/data/stores/server_store.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "engine/data/gpkg/wkb.h"
 #include "engine/data/rows/feature_rows.h"
-#include "engine/data/stores/server_store.h"
 #include "engine/feature/geojson/geojson.h"
 #include "platform/database.h"
 #include "platform/system.h"
@@ -119,6 +120,12 @@ class KyServerStore : public KyDataStore {
     database_->Rollback();
     Platform::Report("cannot save in " + name_ + ": " + reason);
     return false;
+  }
+
+  // Other columns that someone else added are not known here; adding a field of such a name fails at the
+  // save.
+  std::vector<std::string> GetReservedColumns(const std::string& /*table*/) override {
+    return {"fid", "geom"};
   }
 
   bool Drop(const std::string& name) override {
@@ -395,8 +402,8 @@ class KyServerStore : public KyDataStore {
 
 }  // namespace
 
-std::unique_ptr<KyDataStore> OpenServerStore(std::unique_ptr<Platform::Database> database, const std::string& name,
-                                             bool create) {
+std::unique_ptr<KyDataStore> OpenServerStore(std::unique_ptr<Platform::Database> database,
+                                             const std::string& name, bool create) {
   auto store = std::make_unique<KyServerStore>(name, std::move(database));
   if (create && !store->EnsureOwnTables()) {
     Platform::Report("cannot prepare " + name + " for datasets");
@@ -408,8 +415,8 @@ std::unique_ptr<KyDataStore> OpenServerStore(std::unique_ptr<Platform::Database>
 std::unique_ptr<KyDataStore> OpenServerStore(const KyServerLogin& login, bool create) {
   const std::string name = login.driver + ":" + login.server + "/" + login.database;
   std::string error;
-  auto database =
-      Platform::ConnectDatabase({login.driver, login.server, login.database, login.user, login.password}, error);
+  auto database = Platform::ConnectDatabase(
+      {login.driver, login.server, login.database, login.user, login.password}, error);
   if (!database) {
     Platform::Report("cannot reach " + name + ": " + error);
     return nullptr;
