@@ -167,6 +167,11 @@ bool KyFeatureDataset::GetField(const std::string& name, KyFieldAttr& field) con
 }
 
 bool KyFeatureDataset::AddField(const KyFieldAttr& field) {
+  // Its columns are read again when it opens.
+  if (!opened_) {
+    Platform::Report(GetName().Bytes() + " is closed");
+    return false;
+  }
   std::vector<std::string> reserved = {"id"};
   if (KyDataStore* store = GetStore()) {
     for (std::string& column : store->GetReservedColumns(GetName().Bytes())) reserved.push_back(column);
@@ -184,7 +189,7 @@ bool KyFeatureDataset::AddField(const KyFieldAttr& field) {
 }
 
 bool KyFeatureDataset::DeleteField(int index) {
-  if (index < 0 || index >= static_cast<int>(fields_.size())) return false;
+  if (!opened_ || index < 0 || index >= static_cast<int>(fields_.size())) return false;
   const std::string name = fields_[static_cast<size_t>(index)].name;
   fields_.erase(fields_.begin() + index);
   // One that came since the last save is not stored yet, unless one of that name went before it came.

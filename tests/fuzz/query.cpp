@@ -15,7 +15,8 @@ KyC::KyFeatureDataset& Pipes() {
     for (int i = 0; i < 20; ++i) {
       KyC::KyFeature& pipe = *dataset->CreateFeature();
       pipe.SetName("pipe " + std::to_string(i));
-      pipe.SetFields({{"diameter", std::int64_t{100 + 10 * i}}, {"material", std::string(i % 2 ? "steel" : "PE")}});
+      pipe.SetFields(
+          {{"diameter", std::int64_t{100 + 10 * i}}, {"material", std::string(i % 2 ? "steel" : "PE")}});
     }
     return dataset;
   }();

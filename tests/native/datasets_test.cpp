@@ -194,10 +194,11 @@ TEST_P(Datasets, AClosedDatasetIsEmptyUntilItIsReadAgain) {
   const Script dataset = Stored();
   dataset.Call("GetFeatureByID", 1).Set("Name", "unsaved");
   dataset.Call("Close");
-  EXPECT_EQ((Values{dataset.Call("IsOpened"), Count(dataset.Call("GetAllFeatures")),
-                    Count(dataset.Call("GetAllFeatures2", true)), Count(dataset.Call("Query", "1")),
-                    dataset.Call("CreateFeature"), dataset.Call("Save")}),
-            (Values{false, 0, 0, 0, kNull, false}));
+  EXPECT_EQ(
+      (Values{dataset.Call("IsOpened"), Count(dataset.Call("GetAllFeatures")),
+              Count(dataset.Call("GetAllFeatures2", true)), Count(dataset.Call("Query", "1")),
+              dataset.Call("CreateFeature"), dataset.Call("Save"), dataset.Call("DeleteFieldByIndex", 0)}),
+      (Values{false, 0, 0, 0, kNull, false, false}));
   EXPECT_EQ(dataset.Call("Open"), true);
   EXPECT_EQ((Values{Count(dataset.Call("GetAllFeatures")), dataset.Call("GetFeatureByID", 1)["Name"]}),
             (Values{3, "main"}));
