@@ -159,6 +159,9 @@ std::unique_ptr<KySqliteDatabase> OpenFile(const std::string& path, bool create,
     reason = "there is a file there already";
     return nullptr;
   }
+  // As a file that is written whole finds its folder made.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (create && !folder.empty()) std::filesystem::create_directories(folder, error);
   std::unique_ptr<KySqliteDatabase> database = KySqliteDatabase::Open(path, create, reason);
   if (!database) return nullptr;
   Gpkg::AddGeometryFunctions(*database);
