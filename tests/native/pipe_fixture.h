@@ -3,6 +3,7 @@
 #include "engine/data/network/analyses.h"
 #include "engine/data/network/network_builder.h"
 #include "engine/data/network/network_columns.h"
+#include "engine/data/network/valves.h"
 #include "engine/feature/geometry/point.h"
 #include "engine/feature/geometry/polyline.h"
 
@@ -54,6 +55,24 @@ struct PipeLayout {
   Ids NodesAt(const std::vector<std::pair<double, double>>& places) const {
     Ids ids;
     for (const auto& [east, north] : places) ids.push_back(NodeAt(east, north));
+    return ids;
+  }
+
+  // A point where a valve is wanted.
+  static void Mark(KyC::KyFeatureStore& points, double east, double north, const std::string& name) {
+    const auto point = KyC::MakeRef<KyC::KyGeoPoint3D>();
+    point->SetPosition(At(east, north));
+    const auto feature = KyC::MakeRef<KyC::KyFeature>();
+    feature->SetName(name);
+    feature->SetGeometryDirectly(point);
+    points.AddFeature(feature);
+  }
+
+  Ids Valves() const {
+    Ids ids;
+    for (const auto& node : nodes.GetAllFeatures()) {
+      if (KyC::NetworkColumns::IsValve(*node)) ids.push_back(node->GetID());
+    }
     return ids;
   }
 

@@ -211,4 +211,58 @@ TEST(PipeAnalyses, CutOffAddsWhatLosesEverySource) {
   EXPECT_EQ(upstream.valves, line.NodesAt({{20, 0}}));
 }
 
+TEST(PipeValves, GoToTheNearestNodeOrSplitTheNearestPipe) {
+  for (const bool split : {false, true}) {
+    PipeLayout layout;
+    layout.Lay({PipeLayout::At(0, 0), PipeLayout::At(100, 0)}, "main");
+    layout.Build(Tolerance(0.5));
+    KyFeatureStore points;
+    PipeLayout::Mark(points, 0.3, 0.2, "at the start");
+    PipeLayout::Mark(points, 40, 0.4, "on the way");
+    // Too near the end to split the pipe there: the end takes it.
+    PipeLayout::Mark(points, 99, 0.3, "near the end");
+    PipeLayout::Mark(points, 50, 5, "too far");
+    const KyValveSettings settings{
+        .horizontalTolerance = 0.5, .verticalTolerance = 1, .splitPipes = split, .shortestPiece = 2};
+    EXPECT_EQ(PlaceValves(points, settings, layout.nodes, layout.edges), split ? 3 : 1);
+    EXPECT_EQ(layout.nodes.GetFeatureByID(layout.NodeAt(0, 0))->GetName(), KyString("at the start"));
+    if (!split) continue;
+
+    EXPECT_EQ(Sorted(layout.Valves()), Sorted(layout.NodesAt({{0, 0}, {40, 0}, {100, 0}})));
+    const Ids pieces = layout.EdgesOf("main");
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_NEAR(CostOf(layout, pieces[0]), 40, 0.1);
+    EXPECT_NEAR(CostOf(layout, pieces[1]), 60, 0.1);
+    const KyPipeGraph graph = layout.Graph();
+    EXPECT_EQ(PipeAnalyses::Connexity(graph, pieces[0], pieces[1], true, true),
+              layout.NodesAt({{0, 0}, {40, 0}, {100, 0}}));
+  }
+}
+
+TEST(PipeValves, ClearOrKeepTheValvesThatWereThere) {
+  PipeLayout layout;
+  layout.Lay({PipeLayout::At(0, 0), PipeLayout::At(100, 0)});
+  layout.Build(Tolerance(0.5));
+  KyFeatureStore first;
+  KyFeatureStore second;
+  PipeLayout::Mark(first, 0, 0, "west");
+  PipeLayout::Mark(second, 100, 0, "east");
+  const KyValveSettings settings{.horizontalTolerance = 1, .verticalTolerance = 1};
+  PlaceValves(first, settings, layout.nodes, layout.edges);
+  PlaceValves(second, settings, layout.nodes, layout.edges);
+  EXPECT_EQ(layout.Valves(), layout.NodesAt({{100, 0}}));
+  PlaceValves(first, {.horizontalTolerance = 1, .verticalTolerance = 1, .keepExisting = true}, layout.nodes,
+              layout.edges);
+  EXPECT_EQ(Sorted(layout.Valves()), Sorted(layout.NodesAt({{0, 0}, {100, 0}})));
+  ClearValves(layout.nodes);
+  EXPECT_TRUE(layout.Valves().empty());
+
+  EXPECT_FALSE(CheckValveSettings(settings));
+  for (const KyValveSettings& refused :
+       {KyValveSettings{.horizontalTolerance = NAN}, KyValveSettings{.verticalTolerance = -1},
+        KyValveSettings{.shortestPiece = -2}}) {
+    EXPECT_TRUE(CheckValveSettings(refused));
+  }
+}
+
 }  // namespace

@@ -32,15 +32,23 @@ struct Piece {
 
 std::vector<Pipe> CollectPipes(const KyFeatureStore& store) {
   std::vector<Pipe> pipes;
+  int offEarth = 0;
   for (const KyRef<KyFeature>& top : store.GetAllFeatures()) {
     KyFeatureFolder::Walk(*top, [&](KyFeature& feature) {
       const auto* line = dynamic_cast<const KyGeoPolyline3D*>(feature.GetGeometry());
       if (!line || feature.IsDeleted()) return;
       for (const KyPath& part : line->GetParts()) {
-        if (part.size() >= 2) pipes.push_back({&feature, line, &part, {}});
+        if (part.size() < 2) continue;
+        if (std::ranges::all_of(part, Columns::IsOnEarth)) {
+          pipes.push_back({&feature, line, &part, {}});
+        } else {
+          ++offEarth;
+        }
       }
     });
   }
+  if (offEarth > 0)
+    Platform::Report(std::to_string(offEarth) + " pipes were left out: a latitude is beyond a pole");
   return pipes;
 }
 
@@ -63,7 +71,7 @@ std::vector<Piece> CutAtTees(const Pipe& pipe, const std::vector<KyTee>& tees) {
   };
   for (const KyTee& tee : tees) {
     while (next <= tee.segment) Extend(piece.path, path[next++]);
-    finish(tee.node, KyMath::PlaceBetween(path[tee.segment], path[tee.segment + 1], tee.share));
+    finish(tee.node, PlaceAlong(path[tee.segment], path[tee.segment + 1], tee.share));
   }
   while (next + 1 < path.size()) Extend(piece.path, path[next++]);
   finish(pipe.ends.end, path.back());

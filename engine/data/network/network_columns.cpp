@@ -32,6 +32,8 @@ std::optional<std::int64_t> IdOf(const KyFeature& feature, const char* name) {
 
 bool IsValve(const KyFeature& feature) { return NumberOf(feature, kValve).value_or(0) != 0; }
 
+bool IsOnEarth(const KyPoint3d& place) { return std::abs(place.y) <= 90; }
+
 void SetField(std::vector<KyField>& fields, const char* name, decltype(KyField::value) value) {
   const auto found = std::ranges::find(fields, KyString(name), &KyField::name);
   if (found != fields.end()) {

@@ -28,6 +28,9 @@ std::optional<double> NumberOf(const KyFeature& feature, const char* name);
 std::optional<std::int64_t> IdOf(const KyFeature& feature, const char* name);
 bool IsValve(const KyFeature& feature);
 
+// Places on the earth: the lengths of the ellipsoid know no latitude beyond a pole.
+bool IsOnEarth(const KyPoint3d& place);
+
 // Gives the field that value, adding it where the feature lacks it.
 void SetField(std::vector<KyField>& fields, const char* name, decltype(KyField::value) value);
 

@@ -68,6 +68,15 @@ void KySegmentIndex::VisitNear(const KyPoint3d& place, double reach,
   for (const LineId line : order) visit(line, nearest[line]);
 }
 
+KyPoint3d PlaceAlong(const KyPoint3d& from, const KyPoint3d& to, double share) {
+  const KyPoint3d place = KyMath::PlaceBetween(from, to, share);
+  if (KyMath::IsFinite(place)) return place;
+  // Two places at a pole name one place, which leaves the great circle between them open.
+  KyPoint3d nearer = share < 0.5 ? from : to;
+  nearer.z = std::lerp(from.z, to.z, share);
+  return nearer;
+}
+
 std::pair<KyPath, KyPath> CutAt(const KyPath& path, const KyFootOnLine& foot) {
   const auto next = path.begin() + static_cast<std::ptrdiff_t>(foot.segment) + 1;
   KyPath before(path.begin(), next);
@@ -78,7 +87,7 @@ std::pair<KyPath, KyPath> CutAt(const KyPath& path, const KyFootOnLine& foot) {
   } else if (foot.share >= 1) {
     before.push_back(after.front());
   } else {
-    const KyPoint3d place = KyMath::PlaceBetween(*(next - 1), *next, foot.share);
+    const KyPoint3d place = PlaceAlong(*(next - 1), *next, foot.share);
     before.push_back(place);
     after.insert(after.begin(), place);
   }

@@ -57,6 +57,9 @@ class KySegmentIndex {
 // in metres from the earth's centre.
 double ShareAlong(const KyVec3d& from, const KyVec3d& to, const KyVec3d& place);
 
+// The place at that share of the way between two places, along the great circle.
+KyPoint3d PlaceAlong(const KyPoint3d& from, const KyPoint3d& to, double share);
+
 // Cuts the path at the foot: the places up to it, and from it on.
 std::pair<KyPath, KyPath> CutAt(const KyPath& path, const KyFootOnLine& foot);
 double LengthOf(const KyPath& path);
