@@ -5,6 +5,7 @@
 
 #include "engine/common/file.h"
 #include "plugin/features/feature.h"
+#include "tests/support/postgres_server.h"
 
 namespace {
 
@@ -22,8 +23,18 @@ Page::Values InFile(const std::string& place, const char* extension) {
   return {place + extension, "", "", "", "", ""};
 }
 
+// Each place is a database of its own on the tests' server.
+Page::Values OnServer(const std::string& place) {
+  PostgresServer* server = PostgresServer::Get();
+  if (!server) return {"", "", "", "", "", ""};
+  const KyC::KyServerLogin login = server->GetLogin();
+  return {login.server, "", login.driver, server->GetDatabase(place), login.user, login.password};
+}
+
 const std::vector<StoreKind> kStores = {
     {"GeoJson", 0, [](const std::string& place) { return InFile(place, ".geojson"); }},
+    {"GeoPackage", 1, [](const std::string& place) { return InFile(place, ".gpkg"); }},
+    {"Postgres", 3, OnServer},
 };
 
 // Three pipes with a field of each type that values show.

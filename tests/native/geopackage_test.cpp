@@ -2,14 +2,13 @@
 // fails leaves the file as it was.
 
 #include <filesystem>
-#include <set>
 
 #include "engine/common/file.h"
 #include "engine/data/gpkg/binary_geometry.h"
 #include "engine/data/sqlite/statement.h"
 #include "engine/data/store.h"
 #include "engine/feature/geojson/geojson.h"
-#include "tests/support/sqlite_fault_vfs.h"
+#include "tests/support/store_fixture.h"
 #include "tests/support/stored_table.h"
 
 namespace KyC {
@@ -22,12 +21,6 @@ Bytes FromHex(const std::string& hex) {
   for (size_t i = 0; i + 1 < hex.size(); i += 2)
     bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return bytes;
-}
-
-std::string Sample(const char* name) {
-  return KyFile::Read(
-             (std::filesystem::path(__FILE__).parent_path() / "../fuzz/seeds/geojson" / name).string())
-      .value();
 }
 
 KyJson ReadBack(const Bytes& bytes) {
@@ -100,31 +93,9 @@ TEST(GeoPackageGeometry, WhatIsNotOneWholeGeometryIsRefused) {
   }
 }
 
-class GeoPackage : public testing::Test {
+class GeoPackage : public StoreFixture {
  protected:
-  ~GeoPackage() override { std::filesystem::remove(path); }
-
-  // A table of these features, written whole to a new file.
-  void WriteNew(const std::string& name, const std::string& geojson) {
-    ASSERT_TRUE(ReadGeoJson(geojson, "sample", features));
-    auto store = OpenGeoPackageStore(path, !std::filesystem::exists(path));
-    ASSERT_TRUE(store);
-    ASSERT_TRUE(store->Write({.tables = {Whole(name)}}));
-  }
-
-  KyTableChanges Whole(const std::string& name) {
-    return {.name = name, .features = features, .fields = fields, .whole = true};
-  }
-
-  // The table as GeoJSON, read by a connection of its own.
-  std::string Reread(const std::string& name, std::vector<KyFieldAttr>* readFields = nullptr) {
-    auto store = OpenGeoPackageStore(path, false);
-    KyFeatureStore read;
-    std::vector<KyFieldAttr> columns;
-    if (!store || !store->Load(name, read, columns)) return "";
-    if (readFields) *readFields = columns;
-    return WriteGeoJson(read);
-  }
+  GeoPackage() : StoreFixture(StoreKind::kGeoPackage) {}
 
   // Runs statements that answer no rows, and answers the error.
   std::string Exec(const std::string& sql) {
@@ -144,36 +115,7 @@ class GeoPackage : public testing::Test {
     }
     return statement ? answer : "error: " + database->GetError();
   }
-
-  const std::string path = testing::TempDir() + "orvane_gpkg_" + std::to_string(getpid()) + ".gpkg";
-  KyFeatureStore features;
-  std::vector<KyFieldAttr> fields;
 };
-
-// The features, but for their ids and their order: a table gives its rows in the order of their ids.
-// Neither is the order of the properties kept.
-std::multiset<std::string> Features(const std::string& geojson) {
-  std::multiset<std::string> written;
-  nlohmann::json collection = nlohmann::json::parse(geojson);
-  for (nlohmann::json& feature : collection["features"]) {
-    feature.erase("id");
-    written.insert(feature.dump());
-  }
-  return written;
-}
-
-TEST_F(GeoPackage, FeaturesComeBackWhole) {
-  // Properties without a column of their own, and members that GeoJSON does not know, are kept too.
-  const std::string mixed = R"({"type":"FeatureCollection","features":[
-{"type":"Feature","id":4,"properties":{"name":"Zürich","big":18446744073709551615,"yes":true,"none":null,
-"list":[{"b":1}]},"geometry":{"type":"MultiPoint","coordinates":[[1.0,2.0,3.0]]},"title":"foreign"}]})";
-  for (const std::string& sample : {Sample("own.geojson"), mixed}) {
-    std::filesystem::remove(path);
-    features.RemoveAllFeature();
-    WriteNew("sample", sample);
-    EXPECT_EQ(Features(Reread("sample")), Features(WriteGeoJson(features))) << sample;
-  }
-}
 
 const std::string kPlaces = R"({"type":"FeatureCollection","features":[
 {"type":"Feature","id":1,"properties":{"name":"one","depth":1.5,"kind":"main","valve":true},"geometry":{"type":"Point","coordinates":[1.0,2.0]}},
@@ -183,15 +125,15 @@ const std::string kPlaces = R"({"type":"FeatureCollection","features":[
 
 TEST_F(GeoPackage, ASaveChangesOnlyWhatChanged) {
   fields = {{"depth", 0, 2}, {"kind", 12, 3}, {"valve", 0, 4}};
-  WriteNew("places", kPlaces);
+  WriteNew(kPlaces);
   ASSERT_EQ(Exec("ALTER TABLE places ADD COLUMN photo BLOB"), "");
   ASSERT_EQ(Exec("UPDATE places SET photo = x'00ff' WHERE fid IN (1, 2)"), "");
   ASSERT_EQ(Exec("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('kept')"), "");
 
-  StoredTable table(OpenGeoPackageStore(path, false), "places");
-  ASSERT_TRUE(table.loaded);
-  EXPECT_EQ(table.fields.size(), 3);
-  KyFeatureStore& read = table.features;
+  StoredTable stored(OpenGeoPackageStore(path, false), "places");
+  ASSERT_TRUE(stored.loaded);
+  EXPECT_EQ(stored.fields.size(), 3);
+  KyFeatureStore& read = stored.features;
   KyFeature& first = *read.GetFeatureByID(1);
   first.SetName("first");
   first.SetFields({{"depth", 9.0}, {"kind", std::string("it's; \"quoted\" }")}, {"valve", false}});
@@ -205,14 +147,14 @@ TEST_F(GeoPackage, ASaveChangesOnlyWhatChanged) {
                          .droppedFields = {"depth"},
                          .written = {&first, added.get()},
                          .removed = {3}};
-  ASSERT_TRUE(table.store->Write({.tables = {changes}}));
+  ASSERT_TRUE(stored.store->Write({.tables = {changes}}));
 
   EXPECT_EQ(Sql("SELECT fid, name, kind, valve, count, hex(photo) FROM places ORDER BY fid"),
             "1|first|it's; \"quoted\" }|0||00FF;2|two|side|0||00FF;4|four||||;");
   EXPECT_EQ(Sql("SELECT text FROM notes"), "kept;");
   EXPECT_EQ(Sql("SELECT min_x, max_y FROM gpkg_contents WHERE table_name = 'places'"), "1.0|4.0;");
   std::vector<KyFieldAttr> reread;
-  Reread("places", &reread);
+  Reread(&reread);
   EXPECT_EQ(reread.size(), 3);
   EXPECT_EQ(reread[2].name, "count");
 }
@@ -220,13 +162,14 @@ TEST_F(GeoPackage, ASaveChangesOnlyWhatChanged) {
 TEST_F(GeoPackage, NamesCannotChangeWhatTheStatementsDo) {
   const std::string name = R"(a"; DROP TABLE gpkg_contents; --')";
   fields = {{R"(b"; DROP TABLE x; }')", 0, 3}};
-  WriteNew(name, R"({"type":"Feature","properties":{"b\"; DROP TABLE x; }'":"v'); --"},"geometry":null})");
-  EXPECT_NE(Reread(name).find(R"("v'); --")"), std::string::npos);
+  table = name;
+  WriteNew(R"({"type":"Feature","properties":{"b\"; DROP TABLE x; }'":"v'); --"},"geometry":null})");
+  EXPECT_NE(Reread().find(R"("v'); --")"), std::string::npos);
   EXPECT_EQ(Sql("SELECT count(*) FROM gpkg_contents"), "1;");
 }
 
 TEST_F(GeoPackage, WhatCannotBeReadIsRefusedWithAReason) {
-  WriteNew("places", kPlaces);
+  WriteNew(kPlaces);
   testing::internal::CaptureStderr();
   EXPECT_EQ(OpenGeoPackageStore(path, true), nullptr);
   ASSERT_EQ(Exec("INSERT INTO gpkg_spatial_ref_sys VALUES ('Mercator', 3857, 'EPSG', 3857, 'x', '');"
@@ -247,7 +190,7 @@ TEST_F(GeoPackage, WhatCannotBeReadIsRefusedWithAReason) {
 }
 
 TEST_F(GeoPackage, ANetworkIsOneDatasetAndDropsWhole) {
-  WriteNew("places", kPlaces);
+  WriteNew(kPlaces);
   auto store = OpenGeoPackageStore(path, false);
   KyFeatureStore nodes;
   KyFeatureStore edges;
@@ -264,41 +207,6 @@ TEST_F(GeoPackage, ANetworkIsOneDatasetAndDropsWhole) {
   EXPECT_TRUE(store->Drop("places"));
   EXPECT_TRUE(store->List().empty());
   EXPECT_EQ(Sql("SELECT count(*) FROM sqlite_schema WHERE name LIKE 'net%' OR name = 'places'"), "0;");
-}
-
-// Every step that writes to the disk fails in turn. The file then holds what it held, and the same save
-// succeeds afterwards.
-TEST_F(GeoPackage, ASaveThatFailsAnywhereLeavesTheFileAsItWas) {
-  fields = {{"depth", 0, 2}};
-  WriteNew("places", kPlaces);
-  const std::string before = Reread("places");
-  SqliteFaultVfs faults;
-  StoredTable table(OpenGeoPackageStore(path, false), "places");
-  ASSERT_TRUE(table.loaded);
-  KyFeatureStore& read = table.features;
-  read.GetFeatureByID(2)->SetName("changed");
-  auto added = MakeRef<KyFeature>();
-  read.AddFeature(added);
-  const std::vector<KyFieldAttr> more = {{"depth", 0, 2}, {"note", 0, 3}};
-  const KyTableChanges changes{.name = "places",
-                               .features = read,
-                               .fields = more,
-                               .written = {read.GetFeatureByID(2), added.get()},
-                               .removed = {1}};
-  testing::internal::CaptureStderr();
-  int failing = 1;
-  for (; failing < 100; ++failing) {
-    faults.FailAt(failing);
-    if (table.store->Write({.tables = {changes}})) break;
-    faults.FailAt(0);
-    EXPECT_EQ(Reread("places"), before) << "failing step " << failing;
-  }
-  testing::internal::GetCapturedStderr();
-  EXPECT_GT(failing, 3);
-  EXPECT_FALSE(faults.HasFailed());
-  const std::string after = Reread("places");
-  EXPECT_NE(after.find("changed"), std::string::npos);
-  EXPECT_EQ(after.find("\"one\""), std::string::npos);
 }
 
 }  // namespace

@@ -181,13 +181,47 @@ bool CreateFeatureTable(KySqliteDatabase& database, const std::string& name,
          geometry.Bind(1, std::string_view(name)).Bind(2, std::int64_t{kLongitudeLatitude}).Run();
 }
 
+bool WriteWidths(KySqliteDatabase& database, const std::string& table,
+                 const std::vector<KyFieldAttr>& fields) {
+  const std::string widths = kWidthsTable;
+  if (!database.Execute("CREATE TABLE IF NOT EXISTS " + widths +
+                        " (table_name TEXT NOT NULL, field TEXT NOT NULL, width INTEGER NOT NULL, "
+                        "PRIMARY KEY (table_name, field))"))
+    return false;
+  KySqliteStatement forget(database, "DELETE FROM " + widths + " WHERE table_name = ?");
+  if (!forget.Bind(1, std::string_view(table)).Run()) return false;
+  KySqliteStatement keep(database, "INSERT INTO " + widths + " VALUES (?, ?, ?)");
+  for (const KyFieldAttr& field : fields) {
+    if (field.type == 3 || field.width == 0) continue;
+    keep.Reset();
+    keep.Bind(1, std::string_view(table))
+        .Bind(2, std::string_view(field.name))
+        .Bind(3, std::int64_t{field.width});
+    if (!keep.Run()) return false;
+  }
+  return true;
+}
+
+void ReadWidths(KySqliteDatabase& database, const std::string& table, std::vector<KyFieldAttr>& fields) {
+  if (!HasTable(database, kWidthsTable)) return;
+  KySqliteStatement widths(database,
+                           std::string("SELECT field, width FROM ") + kWidthsTable + " WHERE table_name = ?");
+  widths.Bind(1, std::string_view(table));
+  while (widths.Step()) {
+    for (KyFieldAttr& field : fields) {
+      if (field.name == widths.GetText(0) && field.type != 3)
+        field.width = static_cast<int>(widths.GetInt64(1));
+    }
+  }
+}
+
 bool DropFeatureTable(KySqliteDatabase& database, const FeatureTable& table) {
   const std::string index = "rtree_" + table.name + "_" + table.geometryColumn;
   if (HasTable(database, index) && !database.Execute("DROP TABLE " + KySqliteDatabase::Quote(index)))
     return false;
   // Also the optional tables of the standard and of other writers, where the file has them.
-  for (const char* registry :
-       {"gpkg_extensions", "gpkg_ogr_contents", "gpkg_geometry_columns", "gpkg_contents", kFeaturesTable}) {
+  for (const char* registry : {"gpkg_extensions", "gpkg_ogr_contents", "gpkg_geometry_columns",
+                               "gpkg_contents", kFeaturesTable, kWidthsTable}) {
     if (!HasTable(database, registry)) continue;
     KySqliteStatement forget(database,
                              "DELETE FROM " + KySqliteDatabase::Quote(registry) + " WHERE table_name = ?");

@@ -14,6 +14,8 @@ namespace KyC::Gpkg {
 // Our own tables: what a feature is beyond its columns, and the records of networks.
 inline constexpr char kFeaturesTable[] = "orvane_features";
 inline constexpr char kNetworksTable[] = "orvane_networks";
+// The widths of fields whose column type has none.
+inline constexpr char kWidthsTable[] = "orvane_field_widths";
 
 // The tables that every GeoPackage has, with the systems of coordinates that the standard asks for.
 bool CreateBase(KySqliteDatabase& database);
@@ -48,6 +50,11 @@ std::optional<FeatureTable> FindFeatureTable(KySqliteDatabase& database, const s
 // Registers a new table of features, with its key, its geometry and the columns of the fields.
 bool CreateFeatureTable(KySqliteDatabase& database, const std::string& name,
                         const std::vector<KyFieldAttr>& fields);
+// Widths that a column's type cannot hold are kept in our own table.
+bool WriteWidths(KySqliteDatabase& database, const std::string& table,
+                 const std::vector<KyFieldAttr>& fields);
+void ReadWidths(KySqliteDatabase& database, const std::string& table, std::vector<KyFieldAttr>& fields);
+
 // Drops a table of features, its spatial index and all that the GeoPackage's tables and ours say of it.
 bool DropFeatureTable(KySqliteDatabase& database, const FeatureTable& table);
 

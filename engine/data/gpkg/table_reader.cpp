@@ -90,7 +90,8 @@ class TableReader {
       const int column = static_cast<int>(i) + 2;
       const bool ownText = Rows::IsOwnText(mapping_.columns[i].name);
       const KyFieldAttr* held = ownText ? nullptr : &mapping_.fields[field++];
-      if (ownText && row.GetType(column) == SQLITE_NULL) continue;
+      // A null is no text, and a field that the feature does not have.
+      if (row.GetType(column) == SQLITE_NULL) continue;
       GeoJson::Append(properties, mapping_.columns[i].name, ValueAt(row, column, held));
     }
     return properties;
@@ -127,6 +128,7 @@ bool ReadTable(KySqliteDatabase& database, const FeatureTable& table, KyFeatureS
     return false;
   }
   fields = maker.TakeFields();
+  ReadWidths(database, table.name, fields);
   return true;
 }
 

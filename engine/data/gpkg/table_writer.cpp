@@ -14,22 +14,6 @@ namespace {
 
 std::string Quote(std::string_view name) { return KySqliteDatabase::Quote(name); }
 
-void BindJson(KySqliteStatement& statement, int index, const KyJson& value) {
-  if (value.is_boolean()) {
-    statement.Bind(index, std::int64_t{value.get<bool>()});
-  } else if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::int64_t>() < 0)) {
-    statement.Bind(index, value.get<std::int64_t>());
-  } else if (value.is_number()) {
-    statement.Bind(index, value.get<double>());
-  } else if (value.is_string()) {
-    statement.Bind(index, std::string_view(value.get_ref<const std::string&>()));
-  } else if (value.is_null()) {
-    statement.BindNull(index);
-  } else {
-    statement.Bind(index, std::string_view(GeoJson::Dump(value)));
-  }
-}
-
 bool HasColumn(const std::vector<Column>& columns, const std::string& name) {
   return std::any_of(columns.begin(), columns.end(),
                      [&](const Column& column) { return column.name == name; });
@@ -48,7 +32,7 @@ class TableWriter {
     for (const KyFeature* feature : Written()) {
       if (!(feature->IsDeleted() ? Remove(feature->GetID()) : Put(*feature))) return Fail(reason);
     }
-    return UpdateContents() || Fail(reason);
+    return (UpdateContents() && WriteWidths(database_, table_.name, changes_.fields)) || Fail(reason);
   }
 
  private:
@@ -115,13 +99,15 @@ class TableWriter {
       names += ", " + Quote(written_[i]);
       values += ", " + parameter;
     }
-    update_.emplace(database_, "UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?1");
-    insert_.emplace(database_, "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")");
-    delete_.emplace(database_, "DELETE FROM " + table + " WHERE " + key + " = ?");
+    statements_.update.emplace(database_, "UPDATE " + table + " SET " + sets + " WHERE " + key + " = ?1");
+    statements_.insert.emplace(database_,
+                               "INSERT INTO " + table + " (" + names + ") VALUES (" + values + ")");
+    statements_.remove.emplace(database_, "DELETE FROM " + table + " WHERE " + key + " = ?");
     const std::string own = kFeaturesTable;
-    putOwn_.emplace(database_, "INSERT OR REPLACE INTO " + own + " VALUES (?, ?, ?)");
-    deleteOwn_.emplace(database_, "DELETE FROM " + own + " WHERE table_name = ? AND fid = ?");
-    return *update_ && *insert_ && *delete_ && *putOwn_ && *deleteOwn_;
+    statements_.putRest.emplace(database_, "INSERT OR REPLACE INTO " + own + " VALUES (?, ?, ?)");
+    statements_.removeRest.emplace(database_, "DELETE FROM " + own + " WHERE table_name = ? AND fid = ?");
+    return *statements_.update && *statements_.insert && *statements_.remove && *statements_.putRest &&
+           *statements_.removeRest;
   }
 
   std::vector<const KyFeature*> Written() const {
@@ -134,9 +120,10 @@ class TableWriter {
   }
 
   bool Remove(std::int64_t id) {
-    delete_->Reset();
-    deleteOwn_->Reset();
-    return delete_->Bind(1, id).Run() && deleteOwn_->Bind(1, std::string_view(table_.name)).Bind(2, id).Run();
+    statements_.remove->Reset();
+    statements_.removeRest->Reset();
+    return statements_.remove->Bind(1, id).Run() &&
+           statements_.removeRest->Bind(1, std::string_view(table_.name)).Bind(2, id).Run();
   }
 
   bool Put(const KyFeature& feature) {
@@ -144,26 +131,26 @@ class TableWriter {
     const std::vector<std::uint8_t> geometry =
         row.geometry.is_null() ? std::vector<std::uint8_t>() : WriteBinaryGeometry(row.geometry);
     const std::int64_t id = feature.GetID();
-    for (KySqliteStatement* statement : {&*update_, &*insert_}) {
+    for (KySqliteStatement* statement : {&*statements_.update, &*statements_.insert}) {
       statement->Reset();
       statement->Bind(1, id);
       row.geometry.is_null() ? statement->BindNull(2) : statement->BindBlob(2, geometry);
       for (size_t i = 0; i < row.values.size(); ++i)
-        BindJson(*statement, static_cast<int>(i) + 3, row.values[i]);
+        Rows::BindValue(*statement, static_cast<int>(i) + 3, row.values[i]);
     }
-    if (!update_->Run()) return false;
-    if (sqlite3_changes(database_.Get()) == 0 && !insert_->Run()) return false;
+    if (!statements_.update->Run()) return false;
+    if (sqlite3_changes(database_.Get()) == 0 && !statements_.insert->Run()) return false;
     return PutRest(id, row.rest);
   }
 
   // A feature whose columns hold everything has no row in our own table.
   bool PutRest(std::int64_t id, const KyJson& rest) {
     if (rest.empty()) {
-      deleteOwn_->Reset();
-      return deleteOwn_->Bind(1, std::string_view(table_.name)).Bind(2, id).Run();
+      statements_.removeRest->Reset();
+      return statements_.removeRest->Bind(1, std::string_view(table_.name)).Bind(2, id).Run();
     }
-    putOwn_->Reset();
-    return putOwn_->Bind(1, std::string_view(table_.name))
+    statements_.putRest->Reset();
+    return statements_.putRest->Bind(1, std::string_view(table_.name))
         .Bind(2, id)
         .Bind(3, std::string_view(GeoJson::Dump(rest)))
         .Run();
@@ -194,11 +181,7 @@ class TableWriter {
   // The columns that a feature's properties fill: its name and description where the table has them, and
   // its fields.
   std::vector<std::string> written_;
-  std::optional<KySqliteStatement> update_;
-  std::optional<KySqliteStatement> insert_;
-  std::optional<KySqliteStatement> delete_;
-  std::optional<KySqliteStatement> putOwn_;
-  std::optional<KySqliteStatement> deleteOwn_;
+  Rows::RowStatements<std::optional<KySqliteStatement>> statements_;
 };
 
 }  // namespace

@@ -21,6 +21,34 @@ struct Row {
 };
 Row ToRow(const KyFeature& feature, const std::vector<std::string>& columns);
 
+// The statements that write one table's rows, however a store holds them.
+template <typename Statement>
+struct RowStatements {
+  Statement update;
+  Statement insert;
+  Statement remove;
+  Statement removeRest;
+  Statement putRest;
+};
+
+// Binds a property's value to a parameter of a statement of any store. Lists and objects go as their JSON.
+template <typename Statement>
+void BindValue(Statement& statement, int index, const KyJson& value) {
+  if (value.is_boolean()) {
+    statement.Bind(index, std::int64_t{value.get<bool>()});
+  } else if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::int64_t>() < 0)) {
+    statement.Bind(index, value.get<std::int64_t>());
+  } else if (value.is_number()) {
+    statement.Bind(index, value.get<double>());
+  } else if (value.is_string()) {
+    statement.Bind(index, std::string_view(value.get_ref<const std::string&>()));
+  } else if (value.is_null()) {
+    statement.BindNull(index);
+  } else {
+    statement.Bind(index, std::string_view(GeoJson::Dump(value)));
+  }
+}
+
 // The name and description have columns of these names; a null in them is no text.
 bool IsOwnText(const std::string& column);
 

@@ -59,6 +59,19 @@ class KyGeoPackageStore : public KyDataStore {
     return true;
   }
 
+  // The key, the geometry and the columns that hold no field; a new table has ours.
+  std::vector<std::string> GetReservedColumns(const std::string& table) override {
+    std::string reason;
+    const std::optional<Gpkg::FeatureTable> found = Gpkg::FindFeatureTable(*database_, table, reason);
+    if (!found) return {"fid", "geom"};
+    std::vector<std::string> reserved;
+    for (const Gpkg::Column& column : Gpkg::GetColumns(*database_, table)) {
+      if (column.key || column.name == found->geometryColumn || !Gpkg::FieldOf(column))
+        reserved.push_back(column.name);
+    }
+    return reserved;
+  }
+
   bool Drop(const std::string& name) override {
     KySqliteTransaction transaction(*database_);
     std::vector<std::string> tables = NetworkTables(name);
