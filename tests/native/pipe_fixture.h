@@ -90,6 +90,6 @@ struct PipeLayout {
 
 // The same ids, in any order.
 inline std::vector<std::int64_t> Sorted(std::vector<std::int64_t> ids) {
-  std::ranges::sort(ids);
+  std::sort(ids.begin(), ids.end());
   return ids;
 }

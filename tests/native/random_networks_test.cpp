@@ -167,7 +167,8 @@ struct Plain {
       IdSet removed = stretch;
       removed.insert(shut.begin(), shut.end());
       IdSet open;
-      std::ranges::set_difference(sources, removed, std::inserter(open, open.end()));
+      std::set_difference(sources.begin(), sources.end(), removed.begin(), removed.end(),
+                          std::inserter(open, open.end()));
       const IdSet now = Reach(open, false, removed);
       for (const std::int64_t node : before) {
         if (!now.contains(node) && !removed.contains(node) && !valves.contains(node)) stretch.insert(node);

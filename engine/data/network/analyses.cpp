@@ -125,7 +125,8 @@ std::optional<Ids> Cheapest(const KyPipeGraph& network, const Graph& graph, std:
                                  get(&KyPipeGraph::Edge::cost, graph), index, std::less<double>(),
                                  std::plus<double>(), unreached, 0.0, PathRecorder<Graph>(via));
 
-  const auto entry = std::ranges::min_element(ends, {}, [&](Vertex end) { return distance[end]; });
+  const auto entry = std::min_element(ends.begin(), ends.end(),
+                                      [&](Vertex a, Vertex b) { return distance[a] < distance[b]; });
   if (distance[*entry] == unreached) return std::nullopt;
   std::vector<Vertex> vertices{*entry};
   Ids edges{toId};
@@ -134,8 +135,8 @@ std::optional<Ids> Cheapest(const KyPipeGraph& network, const Graph& graph, std:
     vertices.push_back(boost::source(*via[at], graph));
   }
   edges.push_back(fromId);
-  std::ranges::reverse(edges);
-  std::ranges::reverse(vertices);
+  std::reverse(edges.begin(), edges.end());
+  std::reverse(vertices.begin(), vertices.end());
   if (!answerNodes) return edges;
 
   vertices.insert(vertices.begin(), Other(from, vertices.front()));
@@ -205,8 +206,8 @@ Ids Trace(const KyPipeGraph& graph, std::int64_t edge, bool upstream, bool inclu
     }
   } else {
     if (includeStart) answer.push_back(edge);
-    std::ranges::copy_if(walked.edges, std::back_inserter(answer),
-                         [&](std::int64_t id) { return id != edge; });
+    std::copy_if(walked.edges.begin(), walked.edges.end(), std::back_inserter(answer),
+                 [&](std::int64_t id) { return id != edge; });
   }
   return answer;
 }

@@ -39,7 +39,7 @@ std::vector<Pipe> CollectPipes(const KyFeatureStore& store) {
       if (!line || feature.IsDeleted()) return;
       for (const KyPath& part : line->GetParts()) {
         if (part.size() < 2) continue;
-        if (std::ranges::all_of(part, Columns::IsOnEarth)) {
+        if (std::all_of(part.begin(), part.end(), Columns::IsOnEarth)) {
           pipes.push_back({&feature, line, &part, {}});
         } else {
           ++offEarth;
@@ -101,8 +101,9 @@ KyRef<KyFeature> MakeEdge(const Pipe& pipe, const Piece& piece, double cost,
   edge->SetName(pipe.feature->GetName());
   std::vector<KyField> fields;
   if (settings.copyFields) {
-    std::ranges::copy_if(pipe.feature->GetFields(), std::back_inserter(fields),
-                         [](const KyField& field) { return !Columns::IsEdgeColumn(field.name.Bytes()); });
+    std::copy_if(pipe.feature->GetFields().begin(), pipe.feature->GetFields().end(),
+                 std::back_inserter(fields),
+                 [](const KyField& field) { return !Columns::IsEdgeColumn(field.name.Bytes()); });
   }
   const std::optional<double> direction =
       settings.directionField.empty() ? std::nullopt
@@ -129,7 +130,8 @@ KyRef<KyFeature> MakeNode(const KyPoint3d& place) {
 }
 
 bool HasField(const std::vector<KyFieldAttr>& fields, const std::string& name) {
-  return std::ranges::find(fields, name, &KyFieldAttr::name) != fields.end();
+  return std::any_of(fields.begin(), fields.end(),
+                     [&](const KyFieldAttr& field) { return field.name == name; });
 }
 
 }  // namespace
@@ -192,8 +194,8 @@ std::vector<KyFieldAttr> EdgeFieldsFor(const KyNetworkSettings& settings,
                                        const std::vector<KyFieldAttr>& pipeFields) {
   std::vector<KyFieldAttr> fields;
   if (settings.copyFields) {
-    std::ranges::copy_if(pipeFields, std::back_inserter(fields),
-                         [](const KyFieldAttr& field) { return !Columns::IsEdgeColumn(field.name); });
+    std::copy_if(pipeFields.begin(), pipeFields.end(), std::back_inserter(fields),
+                 [](const KyFieldAttr& field) { return !Columns::IsEdgeColumn(field.name); });
   }
   const std::vector<KyFieldAttr> own = Columns::EdgeColumns();
   fields.insert(fields.end(), own.begin(), own.end());

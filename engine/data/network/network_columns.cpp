@@ -35,7 +35,8 @@ bool IsValve(const KyFeature& feature) { return NumberOf(feature, kValve).value_
 bool IsOnEarth(const KyPoint3d& place) { return std::abs(place.y) <= 90; }
 
 void SetField(std::vector<KyField>& fields, const char* name, decltype(KyField::value) value) {
-  const auto found = std::ranges::find(fields, KyString(name), &KyField::name);
+  const auto found = std::find_if(fields.begin(), fields.end(),
+                                  [&](const KyField& field) { return field.name == KyString(name); });
   if (found != fields.end()) {
     found->value = std::move(value);
   } else {

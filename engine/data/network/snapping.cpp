@@ -19,10 +19,10 @@ KyNodeSnapper::KyNodeSnapper(double horizontal, double vertical)
     : horizontal_(horizontal), vertical_(vertical), cellSize_(std::max(horizontal, kSmallestCell)) {}
 
 std::size_t KyNodeSnapper::CellHash::operator()(const Cell& cell) const {
-  const auto mix = [](std::size_t seed, std::int64_t value) {
-    return seed ^ (std::hash<std::int64_t>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+  const auto mix = [](std::uint64_t seed, std::int64_t value) {
+    return seed ^ (static_cast<std::uint64_t>(value) * 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
   };
-  return mix(mix(mix(0, cell.x), cell.y), cell.z);
+  return static_cast<std::size_t>(mix(mix(mix(0, cell.x), cell.y), cell.z));
 }
 
 KyNodeSnapper::Cell KyNodeSnapper::CellOf(const KyVec3d& at) const {

@@ -44,7 +44,7 @@ std::vector<std::vector<KyTee>> FindTees(const std::vector<const KyPath*>& pipes
     });
   }
   for (std::vector<KyTee>& along : tees) {
-    std::ranges::sort(along, [](const KyTee& a, const KyTee& b) {
+    std::sort(along.begin(), along.end(), [](const KyTee& a, const KyTee& b) {
       return a.segment != b.segment ? a.segment < b.segment : a.share < b.share;
     });
   }
