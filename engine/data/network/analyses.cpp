@@ -153,8 +153,8 @@ Ids NodeIds(const KyPipeGraph& graph, const std::vector<Vertex>& vertices) {
   return ids;
 }
 
-// The nodes that some source fed before the stretch and its valves were shut, and none feeds now. Valves
-// are only ever in the second list.
+// The nodes that some source fed before the stretch and its valves were shut, and none feeds now: open
+// valves among them, for they run dry too.
 Ids CutOff(const KyPipeGraph& graph, const std::vector<char>& shut) {
   const KyPipeGraph::Flow& flow = graph.GetFlow();
   std::vector<Vertex> sources;
@@ -165,7 +165,7 @@ Ids CutOff(const KyPipeGraph& graph, const std::vector<char>& shut) {
   const std::vector<char> fedNow = Marks(shut.size(), Walk(flow, sources, shut).found);
   std::vector<Vertex> lost;
   for (const Vertex vertex : before.found) {
-    if (!shut[vertex] && !fedNow[vertex] && !flow[vertex].valve) lost.push_back(vertex);
+    if (!shut[vertex] && !fedNow[vertex]) lost.push_back(vertex);
   }
   return NodeIds(graph, lost);
 }

@@ -17,9 +17,10 @@ void EachFeature(const KyFeatureStore& store, const std::function<void(const KyF
 
 KyPipeGraph::KyPipeGraph(const KyFeatureStore& nodes, const KyFeatureStore& edges) {
   using namespace NetworkColumns;
+  nodes_.reserve(nodes.GetAllFeatures().size());
+  edges_.reserve(edges.GetAllFeatures().size());
   EachFeature(nodes, [&](const KyFeature& node) {
     const Vertex vertex = boost::add_vertex({node.GetID(), IsValve(node)}, flow_);
-    boost::add_vertex(pipes_);
     nodes_.emplace(node.GetID(), vertex);
   });
   EachFeature(edges, [&](const KyFeature& edge) {
@@ -31,8 +32,16 @@ KyPipeGraph::KyPipeGraph(const KyFeatureStore& nodes, const KyFeatureStore& edge
     const Ends ends = NumberOf(edge, kDirection).value_or(1) < 0 ? Ends{*to, *from} : Ends{*from, *to};
     if (!edges_.emplace(edge.GetID(), ends).second) return;
     boost::add_edge(ends.upstream, ends.downstream, properties, flow_);
-    boost::add_edge(ends.upstream, ends.downstream, properties, pipes_);
   });
+}
+
+const KyPipeGraph::Pipes& KyPipeGraph::GetPipes() const {
+  if (pipes_) return *pipes_;
+  pipes_.emplace(boost::num_vertices(flow_));
+  for (const auto edge : boost::make_iterator_range(boost::edges(flow_))) {
+    boost::add_edge(boost::source(edge, flow_), boost::target(edge, flow_), flow_[edge], *pipes_);
+  }
+  return *pipes_;
 }
 
 std::optional<KyPipeGraph::Vertex> KyPipeGraph::FindNode(std::int64_t id) const {

@@ -31,7 +31,8 @@ class KyPipeGraph {
   KyPipeGraph(const KyFeatureStore& nodes, const KyFeatureStore& edges);
 
   const Flow& GetFlow() const { return flow_; }
-  const Pipes& GetPipes() const { return pipes_; }
+  // Made when first asked for: not every walk needs it.
+  const Pipes& GetPipes() const;
 
   std::optional<Vertex> FindNode(std::int64_t id) const;
   // The edge's upstream and downstream vertices.
@@ -43,7 +44,7 @@ class KyPipeGraph {
 
  private:
   Flow flow_;
-  Pipes pipes_;
+  mutable std::optional<Pipes> pipes_;
   std::unordered_map<std::int64_t, Vertex> nodes_;
   std::unordered_map<std::int64_t, Ends> edges_;
 };

@@ -8,7 +8,7 @@
 namespace KyC {
 namespace {
 
-// Tolerances below a millimetre share cells of that size, so a tolerance of 0 joins only equal places.
+// Tolerances below a millimetre are searched as that, and a tolerance of 0 still joins only equal places.
 constexpr double kSmallestCell = 1e-3;
 
 }  // namespace
@@ -16,7 +16,7 @@ constexpr double kSmallestCell = 1e-3;
 KyVec3d GroundPosition(const KyPoint3d& place) { return KyGeodesy::ToCartesian({place.x, place.y, 0}); }
 
 KyNodeSnapper::KyNodeSnapper(double horizontal, double vertical)
-    : horizontal_(horizontal), vertical_(vertical), cellSize_(std::max(horizontal, kSmallestCell)) {}
+    : horizontal_(horizontal), vertical_(vertical), cellSize_(2 * std::max(horizontal, kSmallestCell)) {}
 
 std::size_t KyNodeSnapper::CellHash::operator()(const Cell& cell) const {
   const auto mix = [](std::uint64_t seed, std::int64_t value) {
@@ -35,13 +35,17 @@ KyNodeSnapper::Cell KyNodeSnapper::CellOf(const KyVec3d& at) const {
 
 std::size_t KyNodeSnapper::Snap(const KyPoint3d& place) {
   const KyVec3d at = GroundPosition(place);
-  const Cell centre = CellOf(at);
+  // Cells are twice as wide as the reach, so it touches at most two along each axis. A reach without end
+  // has one cell for all.
+  const double reach = std::isinf(horizontal_) ? 0 : horizontal_;
+  const Cell low = CellOf(at - reach);
+  const Cell high = CellOf(at + reach);
   std::optional<std::size_t> nearest;
   double nearestDistance = 0;
-  for (std::int64_t dx = -1; dx <= 1; ++dx) {
-    for (std::int64_t dy = -1; dy <= 1; ++dy) {
-      for (std::int64_t dz = -1; dz <= 1; ++dz) {
-        const auto cell = cells_.find({centre.x + dx, centre.y + dy, centre.z + dz});
+  for (std::int64_t x = low.x; x <= high.x; ++x) {
+    for (std::int64_t y = low.y; y <= high.y; ++y) {
+      for (std::int64_t z = low.z; z <= high.z; ++z) {
+        const auto cell = cells_.find({x, y, z});
         if (cell == cells_.end()) continue;
         for (const std::size_t node : cell->second) {
           const double distance = glm::distance(at, positions_[node]);
@@ -54,7 +58,7 @@ std::size_t KyNodeSnapper::Snap(const KyPoint3d& place) {
   if (nearest) return *nearest;
   nodes_.push_back(place);
   positions_.push_back(at);
-  cells_[centre].push_back(nodes_.size() - 1);
+  cells_[CellOf(at)].push_back(nodes_.size() - 1);
   return nodes_.size() - 1;
 }
 
