@@ -112,8 +112,8 @@ TEST_F(Networks, ValvesIsolateAStretchAndWhatItFeeds) {
   // A list read is a copy.
   shut["ResNodeIDs"].Call("Remove", 0);
   EXPECT_EQ(Count(shut["ResNodeIDs"]), 2);
-  // The first node feeds all the rest, so the rest runs dry, but for the valves.
-  EXPECT_EQ(Count(network.Call("CloseValveAnalysis", 1, false, true)["ResNodeIDs"]), 5);
+  // The first node feeds all the rest, so the rest runs dry, the valve at the second tee too.
+  EXPECT_EQ(Count(network.Call("CloseValveAnalysis", 1, false, true)["ResNodeIDs"]), 6);
 
   EXPECT_EQ(network.Call("ClearValves"), true);
   EXPECT_EQ(Count(network["NodeDataset"].Call("Query", "valve")), 0);
@@ -149,6 +149,26 @@ TEST_F(Networks, AreStoredInTheirSourceAndOpenAgainAsNetworks) {
   Manager().Call("DeleteAllDataSources");
   const Script file = Manager().Call("AddFileDataset", In("water.gpkg"));
   EXPECT_EQ(Count(file.Call("TraceUpDownAnalysis", 1, false, false, false)), 6);
+}
+
+TEST_F(Networks, ACopyGoesWholeIntoAGeoPackageAndClosingForgetsWhatIsUnsaved) {
+  const Script network = Generate(Package());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(network.Call("SaveAs", In("copy.geojson")), false);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(network.Call("SaveAs", In("copy.gpkg")), true);
+  EXPECT_EQ(network.Call("SaveAs", In("copy.gpkg")), false);
+  const Script copy = Manager().Call("AddFileDataset", In("copy.gpkg"));
+  EXPECT_EQ(Count(copy.Call("ConnexityAnalysis", 1, 6, true, false)), 4);
+
+  EXPECT_EQ(network.Call("Save"), true);
+  network["EdgeDataset"].Call("RemoveFeatureByID", 2);
+  network.Call("Close");
+  EXPECT_EQ((Values{network.Call("IsOpened"), network["EdgeDataset"].Call("IsOpened")}),
+            (Values{false, false}));
+  EXPECT_EQ(network.Call("ConnexityAnalysis", 1, 6, true, false), kNull);
+  EXPECT_EQ(network["EdgeDataset"].Call("Open"), true);
+  EXPECT_EQ(Count(network.Call("ConnexityAnalysis", 1, 6, true, false)), 4);
 }
 
 TEST_F(Networks, AreMadeOnlyFromPipesIntoASourceThatCanKeepThem) {

@@ -171,7 +171,7 @@ struct Plain {
                           std::inserter(open, open.end()));
       const IdSet now = Reach(open, false, removed);
       for (const std::int64_t node : before) {
-        if (!now.contains(node) && !removed.contains(node) && !valves.contains(node)) stretch.insert(node);
+        if (!now.contains(node) && !removed.contains(node)) stretch.insert(node);
       }
     }
     return {stretch, shut};
