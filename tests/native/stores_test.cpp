@@ -29,7 +29,7 @@ TEST_P(Stores, FeaturesComeBackWhole) {
   // Properties without a column of their own, and members that GeoJSON does not know, are kept too.
   const std::string mixed = R"({"type":"FeatureCollection","features":[
 {"type":"Feature","id":4,"properties":{"name":"Zürich","big":18446744073709551615,"yes":true,"none":null,
-"list":[{"b":1}]},"geometry":{"type":"MultiPoint","coordinates":[[1.0,2.0,3.0]]},"title":"foreign"}]})";
+"list":[{"b":1}]},"geometry":{"type":"MultiPoint","coordinates":[[1.0,2.0,3.0]],"note":1},"title":"foreign"}]})";
   fields = {{"depth", 0, 2}, {"kind", 12, 3}, {"valve", 0, 4}, {"count", 0, 1}};
   const std::string typed = R"({"type":"FeatureCollection","features":[
 {"type":"Feature","id":1,"properties":{"name":"a","depth":1.5,"kind":"it's; \"}","valve":true,"count":-3},

@@ -23,6 +23,10 @@ Row ToRow(const KyFeature& feature, const std::vector<std::string>& columns) {
     properties.erase(column);
   }
   if (!properties.empty()) row.rest["properties"] = std::move(properties);
+  // Well-known binary has no room for a geometry's foreign members.
+  KyJson foreign = KyJson::object();
+  GeoJson::AppendAllBut(foreign, row.geometry, {"type", "coordinates", "geometries"});
+  if (!foreign.empty()) row.rest["geometry"] = std::move(foreign);
   GeoJson::AppendAllBut(row.rest, written, {"type", "id", "properties", "geometry"});
   return row;
 }
@@ -32,6 +36,7 @@ bool IsOwnText(const std::string& column) { return column == "name" || column ==
 void CollectionMaker::Add(std::int64_t id, KyJson properties, KyJson geometry, KyJson rest) {
   // Properties that have no column of their own come with the rest of the feature.
   GeoJson::AppendAllBut(properties, Member(rest, "properties"), {});
+  if (geometry.is_object()) GeoJson::AppendAllBut(geometry, Member(rest, "geometry"), {});
   KyJson feature = {{"type", "Feature"},
                     {"id", id},
                     {"properties", std::move(properties)},

@@ -89,6 +89,8 @@ class KyServerStore : public KyDataStore {
   std::vector<KyStoredDataset> List() override {
     std::vector<KyStoredDataset> datasets;
     std::set<std::string> inNetworks;
+    // A database that we never wrote to holds none of ours.
+    if (!database_->HasTable(kDatasets)) return datasets;
     auto rows = Prepare(std::string("SELECT name, tables, record FROM ") + kDatasets + " ORDER BY name");
     if (!rows || !rows->Execute()) return datasets;
     std::vector<KyStoredDataset> tables;
@@ -155,6 +157,7 @@ class KyServerStore : public KyDataStore {
   }
 
   std::optional<Stored> Find(const std::string& name) {
+    if (!database_->HasTable(kDatasets)) return std::nullopt;
     auto row = Prepare(std::string("SELECT fields, tables, record FROM ") + kDatasets + " WHERE name = ?");
     if (!row) return std::nullopt;
     row->Bind(1, std::string_view(name));
