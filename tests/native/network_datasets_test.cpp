@@ -6,6 +6,7 @@
 #include "engine/common/file.h"
 #include "engine/data/network/network_record.h"
 #include "engine/feature/geojson/geojson.h"
+#include "tests/support/postgres_server.h"
 #include "tests/support/sqlite_fault_vfs.h"
 #include "tests/support/stored_table.h"
 
@@ -129,27 +130,62 @@ TEST_F(Networks, ValvesIsolateAStretchAndWhatItFeeds) {
   EXPECT_EQ(network.Call("GenerateValves1", points, -1, true, true, 2), 0);
 }
 
-TEST_F(Networks, AreStoredInTheirSourceAndOpenAgainAsNetworks) {
-  const Script network = Generate(Package());
+// A kind of store that keeps networks, and the six connection strings of one of its own at the place.
+struct NetworkStore {
+  std::string name;
+  int kind;
+  std::function<Page::Values(const std::string& place)> connection;
+};
+
+const std::vector<NetworkStore> kNetworkStores = {
+    {"GeoPackage", 1,
+     [](const std::string& place) { return Page::Values{place + ".gpkg", "", "", "", "", ""}; }},
+    {"Postgres", 3,
+     [](const std::string& place) {
+       PostgresServer* server = PostgresServer::Get();
+       if (!server) return Page::Values{"", "", "", "", "", ""};
+       const KyC::KyServerLogin login = server->GetLogin();
+       return Page::Values{login.server,  "", login.driver, server->GetDatabase(place), login.user,
+                           login.password};
+     }},
+};
+
+class StoredNetworks : public Networks, public testing::WithParamInterface<NetworkStore> {
+ protected:
+  Script Source(const char* method, const std::string& place) {
+    Values strings = GetParam().connection(In(place));
+    strings.emplace_back(GetParam().kind);
+    return Manager().Apply(method, strings);
+  }
+};
+
+TEST_P(StoredNetworks, AreStoredInTheirSourceAndOpenAgainAsNetworks) {
+  const Script network = Generate(Source("CreateDataSource", "water"));
   network.Call("GenerateValves1", FileDataset("valves.geojson", kValves), 0.5, true, false, 1);
   EXPECT_EQ(network.Call("Save"), true);
   Manager().Call("DeleteAllDataSources");
 
-  const Script source = Package("OpenDataSource");
+  const Script source = Source("OpenDataSource", "water");
   EXPECT_EQ(source["Count"], 1);
   const Script reopened = source.Call("GetByAlias", "water");
   EXPECT_EQ(Count(reopened["NodeDataset"].Call("Query", "valve")), 3);
   EXPECT_EQ(Count(reopened.Call("ConnexityAnalysis", 1, 6, true, false)), 4);
+  EXPECT_EQ(Count(reopened.Call("TraceUpDownAnalysis", 1, false, false, false)), 6);
   EXPECT_EQ(reopened["EdgeDataset"]["DataSource"]["Name"], source["Name"]);
   // Its tables move only with it.
-  const Script elsewhere = Manager().Call("CreateDataSource", In("other.gpkg"), "", "", "", "", "", 1);
+  const Script elsewhere = Source("CreateDataSource", "other");
   EXPECT_EQ(elsewhere.Call("AddDataset2", reopened["EdgeDataset"]), kNull);
-  EXPECT_EQ(Count(elsewhere.Call("AddDataset2", reopened).Call("ConnexityAnalysis", 1, 6, true, false)), 4);
-
+  const Script moved = elsewhere.Call("AddDataset2", reopened);
+  EXPECT_EQ(moved.Call("Save"), true);
   Manager().Call("DeleteAllDataSources");
-  const Script file = Manager().Call("AddFileDataset", In("water.gpkg"));
-  EXPECT_EQ(Count(file.Call("TraceUpDownAnalysis", 1, false, false, false)), 6);
+  EXPECT_EQ(Count(Source("OpenDataSource", "other")
+                      .Call("GetByAlias", "water")
+                      .Call("ConnexityAnalysis", 1, 6, true, false)),
+            4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoredNetworks, testing::ValuesIn(kNetworkStores),
+                         [](const testing::TestParamInfo<NetworkStore>& info) { return info.param.name; });
 
 TEST_F(Networks, ACopyGoesWholeIntoAGeoPackageAndClosingForgetsWhatIsUnsaved) {
   const Script network = Generate(Package());
