@@ -52,7 +52,6 @@ class KyNetworkDataset : public KyDataset {
 
   KyFeatureDataset* GetNodeDataset() { return nodes_.get(); }
   KyFeatureDataset* GetEdgeDataset() { return edges_.get(); }
-  const KyNetworkRecord& GetRecord() const { return record_; }
 
   // The analyses answer ids, of edges or of nodes; see PipeAnalyses. A closed network answers none.
   bool ConnexityAnalysis(int fromEdge, int toEdge, std::vector<int>& ids, bool followFlow, bool answerNodes);
