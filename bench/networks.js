@@ -43,7 +43,7 @@ async function generateAndTrace(plugin, side) {
     costs.push(performance.now() - began);
     source.DeleteByName('grid');
   }
-  return { count: pipes.GetAllFeatures().Count, milliseconds: median(costs) };
+  return { count: pipes.GetAllFeatures().Count.toLocaleString('en'), milliseconds: median(costs) };
 }
 
 export async function pipeNetworks(plugin) {
