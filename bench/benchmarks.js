@@ -2,4 +2,5 @@
 
 export * from './features.js';
 export * from './picking.js';
+export * from './networks.js';
 export * from './scripting.js';

@@ -38,6 +38,12 @@ export const SCENES = [
     about: 'A line with a pipe style is a tube with rounded corners. Arrows show which way it flows.',
   },
   {
+    id: 'pipe_network',
+    title: 'Pipe network',
+    about:
+      "A street's water network, made from its pipes, with valves placed on it. Click a pipe to see the valves to shut and what runs dry.",
+  },
+  {
     id: 'dug_street',
     title: 'Dug street',
     about:

@@ -4,6 +4,7 @@
 
 #include "engine/data/feature_dataset.h"
 #include "engine/data/field_table.h"
+#include "engine/data/network/network_dataset.h"
 #include "platform/system.h"
 
 namespace KyC {
@@ -11,10 +12,7 @@ namespace {
 
 // A dataset as its store lists it, read; null, with the reason reported, if it cannot be.
 std::unique_ptr<KyDataset> ReadStoredDataset(KyDataSource& source, const KyStoredDataset& stored) {
-  if (!stored.network.empty()) {
-    Platform::Report("the network " + stored.name + " cannot be opened yet");
-    return nullptr;
-  }
+  if (!stored.network.empty()) return ReadStoredNetwork(source, stored);
   auto dataset = std::make_unique<KyFeatureDataset>(stored.name);
   dataset->SetDataSource(&source);
   if (!dataset->Load(source.GetStore())) return nullptr;
