@@ -1,6 +1,7 @@
 // The scene object's names that join, cut back and link the pipelines that are selected or in a dataset.
 
 #include "engine/feature/toolkit/pipeline_joints.h"
+#include "plugin/data/dataset.h"
 #include "plugin/features/feature.h"
 #include "plugin/features/geometry.h"
 #include "plugin/scene/globe.h"
@@ -38,6 +39,17 @@ std::vector<KyFeature*> SelectedOf(const KyAGlobeAPI& globe) {
   return scene ? scene->GetRenderArgs()->GetRenderSelection()->GetList() : std::vector<KyFeature*>{};
 }
 
+// Every feature of a dataset of features, those in folders too, in the order of its tree.
+std::vector<KyFeature*> FeaturesOf(KyDataset& dataset) {
+  std::vector<KyFeature*> features;
+  KyFeatureStore* store = dataset.IsFeatureDataset() ? dataset.GetFeatures() : nullptr;
+  if (!store) return features;
+  for (const KyRef<KyFeature>& top : store->GetAllFeatures()) {
+    KyFeatureFolder::Walk(*top, [&](KyFeature& feature) { features.push_back(&feature); });
+  }
+  return features;
+}
+
 KyGeometry* GeometryOf(const KyFeature* feature) { return feature ? feature->GetGeometry() : nullptr; }
 
 // How often each end of each pipeline was joined.
@@ -47,27 +59,45 @@ struct EndCounts {
   std::vector<int> tails;
 };
 
-// Ends that were joined more often than `most` lose their joint, which could reach only one partner.
-void ClearCrowdedJoints(KyGeometry& pipeline, const EndCounts& counts, size_t index, int most) {
-  CancelPipelineJoint(&pipeline, counts.heads[index] > most, counts.tails[index] > most);
+// Joins each pipeline to every feature after it, and `count`s the ends of the pair (i, j) that the join code
+// names. Once the later ones are done, the ends of the pipeline that were joined more often than `most` lose
+// their joint, which could reach only one partner.
+template <class Count>
+void JoinAll(const std::vector<KyFeature*>& features, bool moveEnds, double tolerance, int most,
+             Count count) {
+  EndCounts counts(features.size());
+  for (size_t i = 0; i < features.size(); ++i) {
+    KyGeometry* pipeline = GeometryOf(features[i]);
+    if (!PipelineStyleOf(pipeline)) continue;
+    for (size_t j = i + 1; j < features.size(); ++j) {
+      count(counts, i, j, ButtjointPipeline(pipeline, GeometryOf(features[j]), true, moveEnds, tolerance));
+    }
+    CancelPipelineJoint(pipeline, counts.heads[i] > most, counts.tails[i] > most);
+  }
 }
 
 // The selection counts only the ends of the earlier pipeline of each pair.
 void ButtjointSelPipeline(KyAGlobeAPI& globe, bool moveEnds, double tolerance) {
   const std::vector<KyFeature*> selected = SelectedOf(globe);
   if (selected.size() < 2) return;
-  EndCounts counts(selected.size());
-  for (size_t i = 0; i < selected.size(); ++i) {
-    KyGeometry* pipeline = GeometryOf(selected[i]);
-    if (!PipelineStyleOf(pipeline)) continue;
-    for (size_t j = i + 1; j < selected.size(); ++j) {
-      const int code = ButtjointPipeline(pipeline, GeometryOf(selected[j]), true, moveEnds, tolerance);
-      if (code > 1) ++counts.tails[i];
-      if (code == 0 || code == 1) ++counts.heads[i];
-    }
-    ClearCrowdedJoints(*pipeline, counts, i, 2);
-  }
+  JoinAll(selected, moveEnds, tolerance, 2, [](EndCounts& counts, size_t i, size_t, int code) {
+    if (code > 1) ++counts.tails[i];
+    if (code == 0 || code == 1) ++counts.heads[i];
+  });
   SceneOf(globe)->Refresh();
+}
+
+// A dataset counts the ends of both pipelines of each pair.
+void ButtjointPipelineDataset(KyDataset& dataset, bool moveEnds, double tolerance) {
+  JoinAll(FeaturesOf(dataset), moveEnds, tolerance, 1, [](EndCounts& counts, size_t i, size_t j, int code) {
+    if (code < 0 || code > 3) return;
+    ++(code >= 2 ? counts.tails : counts.heads)[i];
+    ++(code % 2 == 1 ? counts.tails : counts.heads)[j];
+  });
+}
+
+void CancelPipelineDatasetJoint(KyDataset& dataset, bool head, bool tail) {
+  for (KyFeature* feature : FeaturesOf(dataset)) CancelPipelineJoint(GeometryOf(feature), head, tail);
 }
 
 void CancelSelPipelineJoint(KyAGlobeAPI& globe, bool head, bool tail) {
@@ -150,13 +180,25 @@ void SetDefaultStyle(Settings& settings, const KyStyle* style) {
 
 void KyAGlobeAPI::DeclareJoints(Names& names) {
   names.Method("ButtjointSelPipeline", &ButtjointSelPipeline)
+      .Method("ButtjointPipelineDataset",
+              [](KyAGlobeAPI&, KyDataset& dataset, bool moveEnds, double tolerance) {
+                ButtjointPipelineDataset(dataset, moveEnds, tolerance);
+              })
       .Method("ButtjointSelPipeline1",
               [](KyAGlobeAPI& globe) {
                 ButtjointSelPipeline(globe, false, globe.GetJointSettings()->buttjointTolerance);
               })
+      .Method("ButtjointPipelineDataset1",
+              [](KyAGlobeAPI& globe, KyDataset& dataset) {
+                ButtjointPipelineDataset(dataset, false, globe.GetJointSettings()->buttjointTolerance);
+              })
       .Method("InsertJointPipeline1", &InsertJointGeometry)
       .Method("InsertJointPipeline", &InsertJointFeature)
       .Method("CancelSelPipelineJoint", &CancelSelPipelineJoint)
+      .Method("CancelPipelineDatasetJoint",
+              [](KyAGlobeAPI&, KyDataset& dataset, bool head, bool tail) {
+                CancelPipelineDatasetJoint(dataset, head, tail);
+              })
       .Method("DecjointSelPipeline", &DecjointSelPipeline);
   names.Via<&KyAGlobeAPI::GetJointSettings>()
       .Field("ButtjointTolerance", &Settings::buttjointTolerance)
