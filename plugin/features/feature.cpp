@@ -14,12 +14,12 @@ using Feature = KyC::KyFeature;
 using Features = KyC::KyFeatureArray;
 using Geometry = KyC::KyGeometry;
 
-// The camera state and the label belong to the feature's geometry.
 // The dataset whose store holds the feature, however deep in folders.
 KyC::KyDataset* DatasetOf(Feature& feature) {
   return feature.GetStore() ? dynamic_cast<KyC::KyDataset*>(feature.GetStore()->GetOwner()) : nullptr;
 }
 
+// The camera state and the label belong to the feature's geometry.
 Geometry* GeometryOf(KyAFeatureAPI& self) { return self.Get() ? self.Get()->GetGeometry() : nullptr; }
 
 AlwaysWrapped<KyALabelAPI> GetLabel(Geometry& geometry) { return {geometry.GetLabel()}; }

@@ -11,7 +11,10 @@ KyDatasetLayer::KyDatasetLayer(KyDataset& dataset) : KyLayer(dataset.GetName()),
 }
 
 std::unique_ptr<KyLayer> KyDatasetLayer::Clone() const {
-  if (!dataset_) return nullptr;
+  if (!dataset_) {
+    Platform::Report("the layer's dataset is gone");
+    return nullptr;
+  }
   auto copy = std::make_unique<KyDatasetLayer>(*dataset_);
   copy->CopySettingsFrom(*this);
   return copy;
