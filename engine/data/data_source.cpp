@@ -4,6 +4,7 @@
 
 #include "engine/data/feature_dataset.h"
 #include "engine/data/field_table.h"
+#include "engine/data/network/network_dataset.h"
 #include "platform/system.h"
 
 namespace KyC {
@@ -11,10 +12,7 @@ namespace {
 
 // A dataset as its store lists it, read; null, with the reason reported, if it cannot be.
 std::unique_ptr<KyDataset> ReadStoredDataset(KyDataSource& source, const KyStoredDataset& stored) {
-  if (!stored.network.empty()) {
-    Platform::Report("the network " + stored.name + " cannot be opened yet");
-    return nullptr;
-  }
+  if (!stored.network.empty()) return ReadStoredNetwork(source, stored);
   auto dataset = std::make_unique<KyFeatureDataset>(stored.name);
   dataset->SetDataSource(&source);
   if (!dataset->Load(source.GetStore())) return nullptr;
@@ -47,14 +45,16 @@ KyDataset* KyDataSource::GetDatasetAt(int index) const {
 }
 
 KyDataset* KyDataSource::FindDatasetByName(const KyString& name) const {
-  const auto found = std::ranges::find_if(
-      datasets_, [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetName() == name; });
+  const auto found =
+      std::find_if(datasets_.begin(), datasets_.end(),
+                   [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetName() == name; });
   return found == datasets_.end() ? nullptr : found->get();
 }
 
 KyDataset* KyDataSource::FindDatasetByAlias(const KyString& alias) const {
-  const auto found = std::ranges::find_if(
-      datasets_, [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetAlias() == alias; });
+  const auto found =
+      std::find_if(datasets_.begin(), datasets_.end(),
+                   [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetAlias() == alias; });
   return found == datasets_.end() ? nullptr : found->get();
 }
 
@@ -65,7 +65,7 @@ bool KyDataSource::AddDataset(KyDataset& dataset) {
   std::string refusal;
   if (kind_ == Kind::kGeoJson && !datasets_.empty()) {
     refusal = "a GeoJSON file holds one dataset";
-  } else if (std::ranges::any_of(datasets_, [&](const std::unique_ptr<KyDataset>& each) {
+  } else if (std::any_of(datasets_.begin(), datasets_.end(), [&](const std::unique_ptr<KyDataset>& each) {
                return KyFieldTable::SameName(each->GetName().Bytes(), name);
              })) {
     refusal = "it holds a dataset of that name already";
@@ -114,10 +114,10 @@ void KyDataSource::DeleteDatasetAt(int index) {
   const std::string& name = dataset->GetName().Bytes();
   // One that was never saved here has no table to drop. A GeoJSON file's one table goes by the file's name.
   const std::vector<KyStoredDataset> stored = store_->List();
-  const bool isStored =
-      kind_ == Kind::kGeoJson
-          ? !stored.empty()
-          : std::ranges::any_of(stored, [&](const KyStoredDataset& each) { return each.name == name; });
+  const bool isStored = kind_ == Kind::kGeoJson
+                            ? !stored.empty()
+                            : std::any_of(stored.begin(), stored.end(),
+                                          [&](const KyStoredDataset& each) { return each.name == name; });
   if (isStored && !store_->Drop(name)) {
     Platform::Report("cannot delete " + name + " from " + name_.Bytes());
     return;
@@ -142,8 +142,9 @@ void KyDataSource::DeleteAllDatasets() {
 }
 
 int KyDataSource::IndexOf(const KyDataset* dataset) const {
-  const auto found = std::ranges::find_if(
-      datasets_, [&](const std::unique_ptr<KyDataset>& each) { return each.get() == dataset; });
+  const auto found =
+      std::find_if(datasets_.begin(), datasets_.end(),
+                   [&](const std::unique_ptr<KyDataset>& each) { return each.get() == dataset; });
   return found == datasets_.end() ? -1 : static_cast<int>(found - datasets_.begin());
 }
 

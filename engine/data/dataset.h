@@ -55,7 +55,8 @@ class KyDataset : public KyTracked {
 
   // Null for a dataset that belongs to no source.
   KyDataSource* GetDataSource() const;
-  void SetDataSource(KyDataSource* source);
+  // A network passes its source on to its tables.
+  virtual void SetDataSource(KyDataSource* source);
 
  private:
   KyString name_;

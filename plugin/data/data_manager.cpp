@@ -56,6 +56,6 @@ void KyADataManagerAPI::Declare(Names& names) {
       .Method("OpenDataSource", &Open)
       .Method("CreateSqlServerDataSource", &CreateSqlServer)
       .Method("OpenSqlServeDataSource", &OpenSqlServer);
-  // The network generation names come here, before the count.
+  DeclareNetworks(names);
   names.WriteIgnored("DataSourceCount", &Manager::GetDataSourceCount);
 }

@@ -8,4 +8,7 @@ class KyADataManagerAPI : public Wrapper<KyADataManagerAPI, KyC::KyDataManager> 
  public:
   using Wrapper::Wrapper;
   static void Declare(Names& names);
+
+ private:
+  static void DeclareNetworks(Names& names);
 };

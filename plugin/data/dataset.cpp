@@ -3,6 +3,7 @@
 #include "platform/system.h"
 #include "plugin/binding/text.h"
 #include "plugin/data/data_source.h"
+#include "plugin/data/network_dataset.h"
 #include "plugin/values/rect2d.h"
 
 namespace {
@@ -57,5 +58,6 @@ void KyADatasetAPI::Declare(Names& names) {
 }
 
 FB::JSAPIPtr WrapDataset(const FB::BrowserHostPtr& host, Holder<KyC::KyDataset> dataset) {
+  if (dataset.Get()->IsNetworkDataset()) return WrapAs<KyANetworkDatasetAPI>(host, std::move(dataset));
   return WrapAs<KyADatasetAPI>(host, std::move(dataset));
 }

@@ -1,12 +1,11 @@
 #include "engine/feature/geojson/extent.h"
+#include "engine/feature/geojson/feature_writer.h"
 #include "engine/feature/geojson/geojson.h"
 #include "engine/feature/geojson/geometries.h"
 #include "engine/feature/geojson/properties.h"
 
 namespace KyC::GeoJson {
-namespace {
 
-// `settings` comes with what places the feature among the folders.
 KyJson WriteFeature(const KyFeature& feature, KyJson settings) {
   const KyJson remainder = Parse(feature.GetRemainder());
   const KyGeometry* geometry = feature.GetGeometry();
@@ -23,6 +22,8 @@ KyJson WriteFeature(const KyFeature& feature, KyJson settings) {
   if (!settings.empty()) Append(written, kOwnMember, std::move(settings));
   return written;
 }
+
+namespace {
 
 // Writes one feature to a line, in one flat list, so that other tools see those in folders too.
 class CollectionWriter {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/common/sphere_math.h"
+
+namespace KyC {
+
+// Where the ends of pipes meet. Each end joins the nearest node within the tolerances, or becomes a node of
+// its own. Nodes stay where they were made, so a chain of ends each within reach of the next does not drift
+// into one node. Finding one costs the same however many there are, as long as they are spread out.
+class KyNodeSnapper {
+ public:
+  // Across by chord on the ellipsoid, and up and down; both in metres, neither negative.
+  KyNodeSnapper(double horizontal, double vertical);
+
+  // The index of the node that the place joins.
+  std::size_t Snap(const KyPoint3d& place);
+  const std::vector<KyPoint3d>& GetNodes() const { return nodes_; }
+
+ private:
+  struct Cell {
+    std::int64_t x, y, z;
+    bool operator==(const Cell&) const = default;
+  };
+  struct CellHash {
+    std::size_t operator()(const Cell& cell) const;
+  };
+
+  Cell CellOf(const KyVec3d& at) const;
+
+  double horizontal_;
+  double vertical_;
+  double cellSize_;
+  std::vector<KyPoint3d> nodes_;
+  std::vector<KyVec3d> positions_;
+  std::unordered_map<Cell, std::vector<std::size_t>, CellHash> cells_;
+};
+
+// On the ellipsoid at height 0, so that only the horizontal part of a distance counts.
+KyVec3d GroundPosition(const KyPoint3d& place);
+
+}  // namespace KyC
