@@ -147,6 +147,27 @@ TEST_F(DatasetLayers, NoTerrainComesOfADatasetAndOnlyADatasetLayerHasOne) {
   EXPECT_EQ(layer["Dataset"]["Name"], "squares");
 }
 
+TEST_F(DatasetLayers, ALayerOverANetworkShowsItsEdges) {
+  const Script pipes = Open(R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"main"},"geometry":{"type":"LineString","coordinates":[[0,0],[0.2,0]]}},
+{"type":"Feature","properties":{"name":"branch"},"geometry":{"type":"LineString","coordinates":[[0.1,0],[0.1,0.1]]}}]})",
+                            "pipes.geojson");
+  const Script source = Manager().Call("CreateDataSource", PathOf("water.gpkg"), "", "", "", "", "", 1);
+  const Script network =
+      Manager().Call("GeneratePipelineNetwork1", source, pipes, "water", 1.0, 1.0, "", "", true, false);
+  ASSERT_NE(network, kNull);
+  const Script layer = layers.Call("Add2", network);
+  const Script edges = network["EdgeDataset"];
+  EXPECT_EQ((Values{Count(layer), layer["Dataset"]["Name"], layer["Dataset"].Call("IsFeatureDataset")}),
+            (Values{Count(edges), "water", false}));
+  ASSERT_GT(Count(layer), 1);
+
+  const int before = Count(layer);
+  edges.Call("RemoveFeatureByIndex", 0);
+  EXPECT_EQ(Count(layer), before - 1);
+  EXPECT_EQ(layer.Call("GetFeatureByIndex", 0)["Dataset"]["Name"], edges["Name"]);
+}
+
 // Pipes whose ends lie near the origin, with the places in metres east and north.
 class DatasetJoints : public DatasetLayers {
  protected:
