@@ -19,10 +19,16 @@ struct Mapping {
   std::vector<const KyFieldAttr*> held;
 };
 
+// A name that is not UTF-8 cannot be a property's, which JSON would mend, so its column is left alone.
+bool IsText(const std::string& name) {
+  const KyJson mended = GeoJson::Parse(KyJsonText{GeoJson::Dump(KyJson(name))});
+  return mended.is_string() && mended.get_ref<const std::string&>() == name;
+}
+
 Mapping MapColumns(KySqliteDatabase& database, const FeatureTable& table) {
   Mapping mapping;
   for (const Column& column : GetColumns(database, table.name)) {
-    if (column.key || column.name == table.geometryColumn) continue;
+    if (column.key || column.name == table.geometryColumn || !IsText(column.name)) continue;
     if (Rows::IsOwnText(column.name)) {
       mapping.columns.push_back(column);
     } else if (std::optional<KyFieldAttr> field = FieldOf(column)) {
