@@ -242,6 +242,24 @@ TEST_F(PipelineJoints, AJointPieceBecomesABlankCopyOfTheFirstFeatureInTheLayerCh
   EXPECT_TRUE(Covers(0, 0));
 }
 
+TEST_F(PipelineJoints, AJointPieceOfASelectedFolderCopiesNoneOfWhatTheFolderHolds) {
+  const Script memory = globe["MemoryLayer"];
+  Lay({{-60, 0, 0}, {-6, 0, 0}}).Set("Name", "inside");
+  const Script folder = Create("FeatureFolder").Set("Name", "street");
+  folder.Set("Geometry", InMetres({{-60, 10, 0}, {-6, 10, 0}}).Set("Style", Pipe()));
+  folder.Set("Features", memory.Call("GetAllFeatures"));
+  memory.Call("AddFeature", folder);
+  Lay({{6, 0, 0}, {60, 0, 0}});
+  globe.Set("SelLevel", 1);  // picking what a folder holds selects the folder
+  Select({{-30, 0}, {30, 0}});
+  ASSERT_EQ(globe.Call("GetSelectObject", 0)["Feature"]["Name"], "street");
+
+  const Script joint = globe.Call("InsertJointPipeline", false);
+  ASSERT_NE(joint, kNull);
+  EXPECT_EQ((Values{joint["Type"], joint["Name"], memory.Call("GetFeatureByName", "inside", true)["Count"]}),
+            (Values{0, "street", 1}));
+}
+
 TEST_F(PipelineJoints, TheDefaultJointStyleIsACopyThatItsWrappersShare) {
   const Script given = Pipe(2);
   globe.Set("DefaultJointPipelineStyle", given);
