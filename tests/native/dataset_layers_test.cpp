@@ -154,12 +154,13 @@ TEST_F(DatasetLayers, ALayerOverANetworkShowsItsEdges) {
                             "pipes.geojson");
   const Script source = Manager().Call("CreateDataSource", PathOf("water.gpkg"), "", "", "", "", "", 1);
   const Script network =
-      Manager().Call("GeneratePipelineNetwork1", source, pipes, "water", 1.0, 1.0, "", "", true, false);
+      Manager().Call("GeneratePipelineNetwork1", source, pipes, "water.mains", 1.0, 1.0, "", "", true, false);
   ASSERT_NE(network, kNull);
   const Script layer = layers.Call("Add2", network);
   const Script edges = network["EdgeDataset"];
-  EXPECT_EQ((Values{Count(layer), layer["Dataset"]["Name"], layer["Dataset"].Call("IsFeatureDataset")}),
-            (Values{Count(edges), "water", false}));
+  EXPECT_EQ((Values{Count(layer), layer["Caption"], layer["Dataset"]["Name"],
+                    layer["Dataset"].Call("IsFeatureDataset")}),
+            (Values{Count(edges), "water.mains", "water.mains", false}));
   ASSERT_GT(Count(layer), 1);
 
   const int before = Count(layer);

@@ -7,6 +7,7 @@
 namespace KyC {
 
 KyDatasetLayer::KyDatasetLayer(KyDataset& dataset) : KyLayer(dataset.GetName()), dataset_(&dataset) {
+  SetCaption(dataset.GetName());  // a table's name, which is no path to take a stem of
   Batches();
 }
 
