@@ -65,8 +65,11 @@ TEST_F(PipelineJoints, AButtJointFillsTheGapBetweenTwoPipesThatEndNearEachOther)
   Select({{-30, 0}, {30, 0}});
   ASSERT_FALSE(Covers(0, 0));
 
-  globe.Call("ButtjointSelPipeline", false, 7.9);  // short of the gap: nothing changes
-  EXPECT_FALSE(HasJoint(west, "TailJointParam") || HasJoint(east, "HeadJointParam") || Covers(0, 0));
+  for (const double tolerance : {7.9, -1.0, double{NAN}}) {  // short of the gap, or none: nothing changes
+    globe.Call("ButtjointSelPipeline", true, tolerance);
+    EXPECT_FALSE(HasJoint(west, "TailJointParam") || HasJoint(east, "HeadJointParam")) << tolerance;
+  }
+  EXPECT_FALSE(Covers(0, 0));
 
   globe.Call("ButtjointSelPipeline", false, 8.1);
   EXPECT_TRUE(Covers(0, 0) && Covers(-2, 0) && Covers(2, 0));
