@@ -1,5 +1,9 @@
 // The scene object's names that join, cut back and link the pipelines that are selected or in a dataset.
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
 #include "engine/feature/toolkit/pipeline_joints.h"
 #include "plugin/data/dataset.h"
 #include "plugin/features/feature.h"

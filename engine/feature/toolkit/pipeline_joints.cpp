@@ -1,7 +1,5 @@
 #include "engine/feature/toolkit/pipeline_joints.h"
 
-#include <optional>
-
 #include "engine/common/sphere_math.h"
 
 namespace KyC {
