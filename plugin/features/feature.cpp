@@ -1,6 +1,7 @@
 #include "plugin/features/feature.h"
 
 #include "plugin/binding/text.h"
+#include "plugin/data/dataset.h"
 #include "plugin/data/field_defn.h"
 #include "plugin/features/geometry.h"
 #include "plugin/features/label.h"
@@ -12,6 +13,11 @@ namespace {
 using Feature = KyC::KyFeature;
 using Features = KyC::KyFeatureArray;
 using Geometry = KyC::KyGeometry;
+
+// The dataset whose store holds the feature, however deep in folders.
+KyC::KyDataset* DatasetOf(Feature& feature) {
+  return feature.GetStore() ? dynamic_cast<KyC::KyDataset*>(feature.GetStore()->GetOwner()) : nullptr;
+}
 
 // The camera state and the label belong to the feature's geometry.
 Geometry* GeometryOf(KyAFeatureAPI& self) { return self.Get() ? self.Get()->GetGeometry() : nullptr; }
@@ -52,6 +58,7 @@ void KyAFeatureAPI::Declare(Names& names) {
       .Property("Geometry", &Feature::GetGeometry, &Feature::SetGeometryCopy)
       .WriteIgnored("Parent", &Feature::GetParent)
       .WriteIgnored("Layer", [](Feature& feature) { return KyC::KyLayer::Of(feature); })
+      .WriteIgnored("Dataset", &DatasetOf)
       .WriteIgnored("Type", &Feature::GetType);
   names.Via<&GeometryOf>()
       .Property("CameraState", &Geometry::GetCameraState, &Geometry::SetCameraStateCopy)

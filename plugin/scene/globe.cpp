@@ -36,4 +36,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareWeather(names);
   DeclareDisplay(names);
   DeclareAnalysis(names);
+  DeclareJoints(names);
 }
