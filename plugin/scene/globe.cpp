@@ -33,4 +33,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareWeather(names);
   DeclareDisplay(names);
   DeclareAnalysis(names);
+  DeclareWorkSpace(names);
 }
