@@ -104,11 +104,13 @@ TEST_F(WorkSpace, AMovedFolderOpensAndAnimationPagesAreKeptAsRead) {
       R"("animationPages":[{"page":"intro","frames":[1,2]}]})";
   Write("scene.json", text);
   fs::rename(folder_ / "data", folder_ / "moved-data");
-  fs::create_directories(folder_ / "moved");
-  fs::rename(folder_ / "moved-data", folder_ / "moved" / "data");
-  fs::rename(folder_ / "scene.json", folder_ / "moved" / "scene.json");
+  // Paths reach the engine as their UTF-8 bytes.
+  const fs::path moved = folder_ / "verschoben – Zürich";
+  fs::create_directories(moved);
+  fs::rename(folder_ / "moved-data", moved / "data");
+  fs::rename(folder_ / "scene.json", moved / "scene.json");
 
-  ASSERT_EQ(globe.Call("OpenWorkSpace", (folder_ / "moved" / "scene.json").string()), true);
+  ASSERT_EQ(globe.Call("OpenWorkSpace", (moved / "scene.json").string()), true);
   EXPECT_EQ(globe["Layers"]["Count"].Number(), 1);
   EXPECT_NE(Snapshot(*this).find(R"("animationPages":[{"page":"intro","frames":[1,2]}])"), std::string::npos);
 }
@@ -137,6 +139,18 @@ TEST_F(WorkSpace, AFileThatCannotBeReadWholeLeavesTheSceneAsItWas) {
   }
   EXPECT_EQ(globe.Call("OpenWorkSpace", (folder_ / "none.json").string()), false);
   EXPECT_EQ(Snapshot(*this), before);
+}
+
+TEST_F(WorkSpace, OutputHighPicAndDefaultRelativeDirDoNothingAndCadPointLoadedIsKept) {
+  const auto filesBefore = std::distance(fs::directory_iterator(folder_), {});
+  EXPECT_EQ(globe.Call("OutputHighPic", 4000.0, 3000.0, (folder_ / "high.png").string()), false);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), filesBefore);
+  globe.Set("DefaultRelativeDir", folder_.string());
+  EXPECT_EQ(globe["DefaultRelativeDir"].Text(), "");
+  for (const bool loaded : {true, false}) {
+    globe.Set("CADPointLoaded", loaded);
+    EXPECT_EQ(Page().Globe()["CADPointLoaded"], loaded);
+  }
 }
 
 }  // namespace

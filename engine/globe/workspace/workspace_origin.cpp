@@ -104,9 +104,12 @@ std::string KyWorkSpaceOrigin::ConfineTileAddress(const std::string& address) co
 }
 
 std::string RelativePath(const std::string& path, const std::string& folder) {
-  if (IsUrl(path)) return path;
-  const fs::path whole = fs::absolute(path).lexically_normal();
-  const fs::path relative = whole.lexically_relative(fs::absolute(folder).lexically_normal());
+  std::error_code error;
+  const fs::path whole = fs::absolute(path, error).lexically_normal();
+  const fs::path base = fs::absolute(folder, error).lexically_normal();
+  // Without a current folder, a relative path stays as it is.
+  if (IsUrl(path) || error) return path;
+  const fs::path relative = whole.lexically_relative(base);
   return (relative.empty() ? whole : relative).generic_string();
 }
 
