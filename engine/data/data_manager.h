@@ -5,7 +5,7 @@
 namespace KyC {
 
 // The scene's data sources, which it owns.
-class KyDataManager {
+class KyDataManager : public KyTracked {
  public:
   // The six strings a script gives, in the engine's order.
   struct Connection {
@@ -28,7 +28,8 @@ class KyDataManager {
   KyDataSource* GetDataSourceAt(int index) const;
   KyDataSource* GetDataSourceByName(const KyString& name) const;
   KyDataSource* GetDataSourceByAlias(const KyString& alias) const;
-  KyDataSource* GetDataSourceByCaption(const KyString& caption) const;
+  // The whole caption, so that a NUL in it finds nothing.
+  KyDataSource* GetDataSourceByCaption(const std::string& caption) const;
 
   // Removing closes the datasets (saving those marked CloseSaved); deleting discards what is unsaved. Neither
   // erases a file or a database.
@@ -44,6 +45,15 @@ class KyDataManager {
   void DeleteAllDataSources();
 
  private:
+  KyDataSource* Connect(const Connection& connection, int kind, bool create);
+  // The source that is open for the file, or for the database, already.
+  KyDataSource* FindOpen(KyDataSource::Kind kind, const KyString& name) const;
+  // Removes the source once all its datasets are closed.
+  void Remove(int index);
+  void Delete(int index);
+  template <class Wanted>
+  void ForEachFromTheEnd(const Wanted& wanted, void (KyDataManager::*action)(int));
+
   std::vector<std::unique_ptr<KyDataSource>> sources_;
 };
 

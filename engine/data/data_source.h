@@ -17,6 +17,10 @@ class KyDataSource : public KyTracked {
   KyDataSource(Kind kind, const KyString& name, std::unique_ptr<KyDataStore> store);
   ~KyDataSource() override;
 
+  // Reads every dataset that the store lists. False, with the reason reported, if one cannot be read: a
+  // source that showed only some of them could save over the others.
+  bool LoadDatasets();
+
   Kind GetKind() const { return kind_; }
   // A path, or driver:server/database for a database; never a password.
   const KyString& GetName() const { return name_; }
@@ -38,8 +42,9 @@ class KyDataSource : public KyTracked {
 
   // Removing closes (saving first where CloseSaved is set); deleting also drops its table.
   void RemoveDatasetAt(int index);
-  void RemoveDatasetByName(const KyString& name);
-  void RemoveDatasetByAlias(const KyString& alias);
+  // The whole name, so that a NUL in it finds nothing.
+  void RemoveDatasetByName(const std::string& name);
+  void RemoveDatasetByAlias(const std::string& alias);
   void RemoveAllDatasets();
   void DeleteDatasetAt(int index);
   void DeleteDatasetByName(const KyString& name);
@@ -49,6 +54,10 @@ class KyDataSource : public KyTracked {
   KyDataStore& GetStore() const { return *store_; }
 
  private:
+  int IndexOf(const KyDataset* dataset) const;
+  // Lets go of a dataset that another source takes; null for one that it does not hold itself.
+  std::unique_ptr<KyDataset> Release(KyDataset& dataset);
+
   Kind kind_;
   KyString name_;
   KyString alias_;

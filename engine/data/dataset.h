@@ -39,6 +39,11 @@ class KyDataset : public KyTracked {
   virtual bool Save() = 0;
   // Writes a copy to another file; the dataset goes on belonging to its own storage.
   virtual bool SaveAs(const KyString& path) = 0;
+  // Writes a copy as the table `table` (its own name if empty) of a file of the source kind `kind`, beside
+  // the tables that the file holds already.
+  virtual bool SaveCopy(const KyString& path, const KyString& table, int kind);
+  // Makes the next save write it whole, as new to its storage: after it moved to another source.
+  virtual void MarkNew() = 0;
 
   const KyString& GetName() const { return name_; }
   const KyString& GetAlias() const { return alias_; }

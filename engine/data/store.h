@@ -49,6 +49,9 @@ class KyDataStore {
   virtual bool Write(const KySaveSet& changes) = 0;
   // Drops a table, or a network's tables and record.
   virtual bool Drop(const std::string& name) = 0;
+  // The columns of a table that hold no field, such as its key and its geometry: no field may take their
+  // names.
+  virtual std::vector<std::string> GetReservedColumns(const std::string& /*table*/) { return {}; }
 };
 
 // The kinds of store. Each answers null, with the reason reported, when it cannot open or create. Creating

@@ -36,9 +36,9 @@ class KyFeature : public KyCounted {
   KyFeatureFolder* GetParent() const;
 
   const KyString& GetName() const { return name_; }
-  void SetName(const KyString& value) { name_ = value; }
+  void SetName(const KyString& value) { Change(name_, value); }
   const KyString& GetDescription() const { return description_; }
-  void SetDescription(const KyString& value) { description_ = value; }
+  void SetDescription(const KyString& value) { Change(description_, value); }
   bool IsVisible() const { return visible_; }
   virtual void SetVisible(bool value) { Change(visible_, value); }
   bool IsHighlight() const { return highlight_; }

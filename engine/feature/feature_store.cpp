@@ -66,6 +66,14 @@ void KyFeatureStore::OnPartChanged(KyTracked& part) {
   Tell([&](KyFeatureObserver& observer) { observer.OnFeatureChanged(static_cast<KyFeature&>(part)); });
 }
 
+std::vector<KyFeatureObserver*> KyFeatureStore::GetObservers() const {
+  std::vector<KyFeatureObserver*> present;
+  for (const KyHandle<KyFeatureObserver>& observer : observers_) {
+    if (observer) present.push_back(observer.Get());
+  }
+  return present;
+}
+
 void KyFeatureStore::Tell(const std::function<void(KyFeatureObserver&)>& news) {
   std::erase_if(observers_, [](const KyHandle<KyFeatureObserver>& observer) { return !observer; });
   // By index: news may bring another observer.

@@ -29,6 +29,8 @@ class KyFeatureStore : public KyTracked {
 
   // Each layer that shows the store watches it, and so does the dataset that keeps it.
   void AddObserver(KyFeatureObserver& observer) { observers_.emplace_back(&observer); }
+  // Those of them that are still there, in the order they came.
+  std::vector<KyFeatureObserver*> GetObservers() const;
 
   // Holds the features that are in no folder. Scripts never see it.
   KyFeatureFolder& GetTop() { return top_; }

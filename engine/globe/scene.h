@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/data_manager.h"
 #include "engine/globe/rubber_band.h"
 #include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
@@ -32,6 +33,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   // The ground as drawn: the terrains, exaggerated.
   const KyGroundShape& GetGround() const { return ground_; }
   KyPits* GetPits() { return &pits_; }
+  KyDataManager* GetDataManager() { return &dataManager_; }
   KyLayer* GetMemoryLayer() { return layers_.GetMemoryLayer(); }
   KyLayer* GetDestLayerFeatureAdd() const { return layers_.GetDestLayerFeatureAdd(); }
   void SetDestLayerFeatureAdd(KyLayer* layer) { layers_.SetDestLayerFeatureAdd(layer); }
@@ -98,6 +100,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
 
  private:
   const Platform::Window& window_;
+  // Before the layers, which may show its datasets, so that they end first.
+  KyDataManager dataManager_;
   KyRenderDevice device_;
   KySphereCamera camera_;
   KyRenderArgs args_{device_, camera_};

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/common/counted.h"
 
-// How every wrapper holds its engine object: owned, borrowed, or not at all. Owning a counted object means
-// holding a reference on it. A borrowed object that is destroyed leaves the holder empty.
+// How every wrapper holds its engine object: owned, shared, borrowed, or not at all. Owning a counted object
+// means holding a reference on it. A borrowed object that is destroyed leaves the holder empty.
 template <class T>
 class Holder {
  public:
@@ -23,6 +25,13 @@ class Holder {
     return holder;
   }
 
+  // With others that hold it too, the last of which frees it.
+  static Holder Share(std::shared_ptr<T> object) {
+    Holder holder;
+    holder.shared_ = std::move(object);
+    return holder;
+  }
+
   // For an object that the engine hands out: a reference if it is counted, else a loan.
   static Holder Of(T* object) {
     if constexpr (std::is_base_of_v<KyC::KyCounted, T>) {
@@ -32,9 +41,10 @@ class Holder {
     }
   }
 
-  T* Get() const { return owned_ ? owned_.get() : borrowed_.Get(); }
+  T* Get() const { return owned_ ? owned_.get() : shared_ ? shared_.get() : borrowed_.Get(); }
 
  private:
   Owner owned_;
+  std::shared_ptr<T> shared_;
   KyC::KyHandle<T> borrowed_;
 };

@@ -9,3 +9,6 @@ class KyAFieldDefnAPI : public ValueWrapper<KyAFieldDefnAPI, KyC::KyFieldAttr> {
   using ValueWrapper::ValueWrapper;
   static void Declare(Names& names);
 };
+
+template <>
+struct FB::Marshal<KyC::KyFieldAttr> : MarshalCopy<KyAFieldDefnAPI> {};

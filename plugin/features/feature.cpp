@@ -1,6 +1,7 @@
 #include "plugin/features/feature.h"
 
 #include "plugin/binding/text.h"
+#include "plugin/data/dataset.h"
 #include "plugin/data/field_defn.h"
 #include "plugin/features/geometry.h"
 #include "plugin/features/label.h"
@@ -14,6 +15,11 @@ using Features = KyC::KyFeatureArray;
 using Geometry = KyC::KyGeometry;
 
 // The camera state and the label belong to the feature's geometry.
+// The dataset whose store holds the feature, however deep in folders.
+KyC::KyDataset* DatasetOf(Feature& feature) {
+  return feature.GetStore() ? dynamic_cast<KyC::KyDataset*>(feature.GetStore()->GetOwner()) : nullptr;
+}
+
 Geometry* GeometryOf(KyAFeatureAPI& self) { return self.Get() ? self.Get()->GetGeometry() : nullptr; }
 
 AlwaysWrapped<KyALabelAPI> GetLabel(Geometry& geometry) { return {geometry.GetLabel()}; }
@@ -52,6 +58,7 @@ void KyAFeatureAPI::Declare(Names& names) {
       .Property("Geometry", &Feature::GetGeometry, &Feature::SetGeometryCopy)
       .WriteIgnored("Parent", &Feature::GetParent)
       .WriteIgnored("Layer", [](Feature& feature) { return KyC::KyLayer::Of(feature); })
+      .WriteIgnored("Dataset", &DatasetOf)
       .WriteIgnored("Type", &Feature::GetType);
   names.Via<&GeometryOf>()
       .Property("CameraState", &Geometry::GetCameraState, &Geometry::SetCameraStateCopy)

@@ -1,5 +1,6 @@
 #include "plugin/scene/globe.h"
 
+#include "plugin/data/data_manager.h"
 #include "plugin/scene/layer.h"
 #include "plugin/scene/layers.h"
 #include "plugin/scene/terrains.h"
@@ -9,6 +10,7 @@ namespace {
 using Scene = KyC::Ky3DScene;
 
 AlwaysWrapped<KyALayerAPI> GetDestination(Scene& scene) { return {scene.GetDestLayerFeatureAdd()}; }
+AlwaysWrapped<KyADataManagerAPI> GetDataManager(Scene& scene) { return {scene.GetDataManager()}; }
 
 }  // namespace
 
@@ -20,6 +22,7 @@ void KyAGlobeAPI::Declare(Names& names) {
       .WriteIgnored("MemoryLayer", &Scene::GetMemoryLayer)
       .WriteIgnored("Terrains", &Scene::GetTerrains)
       .Property("DestLayerFeatureAdd", &GetDestination, &Scene::SetDestLayerFeatureAdd)
+      .WriteIgnored("DataManager", &GetDataManager)
       .Method("Refresh", &Scene::Refresh);
   DeclareFlights(names);
   DeclareFlightsToFeatures(names);
@@ -33,5 +36,6 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareWeather(names);
   DeclareDisplay(names);
   DeclareAnalysis(names);
+  DeclareJoints(names);
   DeclareWorkSpace(names);
 }

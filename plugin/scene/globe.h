@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/feature/styles/line_styles.h"
 #include "engine/globe/globe_window.h"
 #include "plugin/binding/wrapper.h"
 
@@ -10,6 +13,15 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
       : Wrapper(std::move(host), Held::Borrow(&window)) {}
 
   static void Declare(Names& names);
+
+  // How this scene object joins pipelines. Each scene object has its own.
+  struct JointSettings {
+    double buttjointTolerance = 0.1f;  // metres; the float nearest a tenth, as it always was
+    float decjointValue = 0.2f;        // kept for scripts; no operation reads it
+    // Shared with the style wrappers read from it, so that one of a replaced style still holds its own.
+    std::shared_ptr<KyC::KyPipeLineStyle3D> defaultStyle;
+  };
+  JointSettings* GetJointSettings() { return &joints_; }
 
  private:
   // Its names, by topic. Each topic has a file.
@@ -25,6 +37,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclareWeather(Names& names);
   static void DeclareDisplay(Names& names);
   static void DeclareAnalysis(Names& names);
+  static void DeclareJoints(Names& names);
   static void DeclareWorkSpace(Names& names);
 
   // The targets of those names; null once the window is gone.
@@ -42,4 +55,6 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   KyC::KyEditHistory* GetEditHistory() const {
     return Get() ? &GetScene()->GetRenderArgs()->GetEditHistory() : nullptr;
   }
+
+  JointSettings joints_;
 };

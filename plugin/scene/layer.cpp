@@ -1,6 +1,7 @@
 #include "plugin/scene/layer.h"
 
 #include "plugin/binding/text.h"
+#include "plugin/data/dataset.h"
 #include "plugin/values/rect2d.h"
 
 namespace {
@@ -34,6 +35,7 @@ void KyALayerAPI::Declare(Names& names) {
       .WriteIgnored("BeginLevel", &Layer::GetBeginLevel)
       .WriteIgnored("EndLevel", &Layer::GetEndLevel)
       .WriteIgnored("Bounds", &Layer::GetBounds)
+      .WriteIgnored("Dataset", &Layer::GetDataset)
       .Property("Visible", &Layer::IsVisible, &Layer::SetVisible, FB::WhenAbsent(true))
       .Property("Selectable", &Layer::IsSelectable, &Layer::SetSelectable, FB::WhenAbsent(true))
       .Property("IsEditable", &Layer::IsEditable, &Layer::SetEditable, FB::WhenAbsent(true))

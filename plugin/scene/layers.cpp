@@ -4,6 +4,7 @@
 #include "engine/common/utility.h"
 #include "engine/render/tiles/tile_definition.h"
 #include "plugin/binding/text.h"
+#include "plugin/data/dataset.h"
 #include "plugin/features/feature.h"
 #include "plugin/features/parted_geometries.h"
 #include "plugin/scene/layer.h"
@@ -56,6 +57,7 @@ Layer* AddTileLayer(Layers& layers, int grid, int sampleSize, int levelBegin, in
 
 void KyALayersAPI::Declare(Names& names) {
   names.Method("Add1", FB::Overload<const KyC::KyString&>(&Layers::AddLayer), kConvertText)
+      .Method("Add2", FB::Overload<KyC::KyDataset&>(&Layers::AddLayer))
       .Method("Add3", &Add3)
       .Method("AddTileLayer", &AddTileLayer)
       .Method("GetLayerByID", &Layers::GetLayerByID)

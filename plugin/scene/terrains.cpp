@@ -2,7 +2,9 @@
 
 #include <boost/smart_ptr/make_shared_object.hpp>
 
+#include "platform/system.h"
 #include "plugin/binding/text.h"
+#include "plugin/data/dataset.h"
 #include "plugin/values/rect2d.h"
 
 namespace {
@@ -23,6 +25,13 @@ boost::shared_ptr<KyATerrainAPI> Add3(KyATerrainsAPI& self, boost::shared_ptr<Ky
                : terrain;
 }
 
+// A terrain is made of heights, which no kind of dataset holds, so no terrain has a dataset either.
+Terrain* Add2(Terrains&, KyC::KyDataset&) {
+  Platform::Report("a dataset of features holds no heights");
+  return nullptr;
+}
+KyC::KyDataset* GetDataset(Terrain&) { return nullptr; }
+
 bool RemoveAll(Terrains& terrains) {
   terrains.RemoveAllTerrain();
   return true;
@@ -41,13 +50,15 @@ void KyATerrainAPI::Declare(Names& names) {
       .WriteIgnored("ID", &Terrain::GetID)
       .WriteIgnored("BeginLevel", &Terrain::GetBeginLevel)
       .WriteIgnored("EndLevel", &Terrain::GetEndLevel)
-      .WriteIgnored("Bounds", &Terrain::GetBounds);
+      .WriteIgnored("Bounds", &Terrain::GetBounds)
+      .WriteIgnored("Dataset", &GetDataset);
 }
 
 void KyATerrainsAPI::Declare(Names& names) {
   names.Method("GetTerrainByID", &Terrains::GetTerrainByID)
       .Method("GetTerrainIndexByID", &Terrains::GetTerrainIndexByID, FB::WhenAbsent(-1))
       .Method("Add1", FB::Overload<const KyC::KyString&>(&Terrains::AddTerrain), kConvertText)
+      .Method("Add2", &Add2)
       .Method("Add3", &Add3)
       .Method("Remove1", FB::Overload<const Terrain*>(&Terrains::RemoveTerrain))
       .Method("Remove2", FB::Overload<const KyC::KyString&>(&Terrains::RemoveTerrain))

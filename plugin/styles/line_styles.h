@@ -32,4 +32,6 @@ class KyAPipeJointParamAPI : public Wrapper<KyAPipeJointParamAPI, KyC::KyPipeJoi
 template <>
 struct FB::Marshal<KyC::KyLineStyle3D*> : MarshalPointer<KyALineStyle3DAPI, &WrapStyle> {};
 template <>
+struct FB::Marshal<KyC::KyPipeLineStyle3D*> : MarshalPointer<KyAPipeLineStyle3DAPI, &WrapStyle> {};
+template <>
 struct FB::Marshal<KyC::KyPipeJointParam*> : MarshalPointer<KyAPipeJointParamAPI> {};

@@ -13,6 +13,8 @@ namespace KyC {
 bool ReadGeoJson(std::string_view text, const KyString& name, KyFeatureStore& store);
 
 std::string WriteGeoJson(const KyFeatureStore& store);
+// With `remainder` in place of what the store's file said beside the features.
+std::string WriteGeoJson(const KyFeatureStore& store, const KyJsonText& remainder);
 
 // The points of a text from elsewhere, to be shown and neither edited nor saved: a feature for each Point or
 // MultiPoint feature, with its name, description and fields, whose places are markers that show its name.

@@ -27,7 +27,7 @@ KyJson WriteFeature(const KyFeature& feature, KyJson settings) {
 // Writes one feature to a line, in one flat list, so that other tools see those in folders too.
 class CollectionWriter {
  public:
-  explicit CollectionWriter(const KyFeatureStore& store) : remainder_(Parse(store.GetRemainder())) {
+  CollectionWriter(const KyFeatureStore& store, const KyJsonText& remainder) : remainder_(Parse(remainder)) {
     WriteAll(store.GetAllFeatures(), 0);
   }
 
@@ -63,5 +63,9 @@ class CollectionWriter {
 }  // namespace KyC::GeoJson
 
 std::string KyC::WriteGeoJson(const KyFeatureStore& store) {
-  return GeoJson::CollectionWriter(store).GetText();
+  return WriteGeoJson(store, store.GetRemainder());
+}
+
+std::string KyC::WriteGeoJson(const KyFeatureStore& store, const KyJsonText& remainder) {
+  return GeoJson::CollectionWriter(store, remainder).GetText();
 }

@@ -12,7 +12,14 @@ int lastId = 0;
 }  // namespace
 
 KyLayer* KyLayer::Of(const KyFeature& feature) {
-  return feature.GetStore() ? dynamic_cast<KyLayer*>(feature.GetStore()->GetOwner()) : nullptr;
+  const KyFeatureStore* store = feature.GetStore();
+  if (!store) return nullptr;
+  if (auto* layer = dynamic_cast<KyLayer*>(store->GetOwner())) return layer;
+  // A dataset owns its store, and the batches of each layer that shows it watch it.
+  for (const KyFeatureObserver* observer : store->GetObservers()) {
+    if (auto* layer = dynamic_cast<KyLayer*>(observer->GetOwner())) return layer;
+  }
+  return nullptr;
 }
 
 KyLayer::KyLayer(const KyString& name)

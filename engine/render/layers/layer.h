@@ -10,12 +10,14 @@
 
 namespace KyC {
 
+class KyDataset;
+
 // What all kinds of layer share: an identity, and the settings that say whether and how it shows.
 class KyLayer : public KyTracked {
  public:
   enum class Type { kMemory = 1, kFeatures = 2, kImageTiles = 3, kPointTiles = 4 };
 
-  // The layer that the feature is in, if any.
+  // The layer that the feature is in, if any: for a feature of a dataset, the first layer that shows it.
   static KyLayer* Of(const KyFeature& feature);
 
   explicit KyLayer(const KyString& name);
@@ -30,6 +32,8 @@ class KyLayer : public KyTracked {
   virtual int GetEndLevel() const { return 0; }
   virtual bool Save() = 0;
   virtual bool SaveAs(const KyString& path) = 0;
+  // The dataset that it shows, if any.
+  virtual KyDataset* GetDataset() const { return nullptr; }
   // False for a kind of layer whose features belong elsewhere, whatever IsEditable was set to.
   virtual bool AllowsEdits() const { return true; }
 

@@ -6,6 +6,8 @@
 
 namespace KyC {
 
+KyLayer* KyLayers::AddLayer(KyDataset& dataset) { return Adopt(std::make_unique<KyDatasetLayer>(dataset)); }
+
 KyLayer* KyLayers::AddLayer(const KyLayer& layer) {
   if (layer.GetOwner() != this) return Adopt(layer.Clone());
   Platform::Report("the layer is already in this scene");

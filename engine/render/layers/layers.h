@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/layers/dataset_layer.h"
 #include "engine/render/layers/feature_layer.h"
 #include "engine/render/layers/layer_file.h"
 #include "engine/render/ordered_items.h"
@@ -22,6 +23,8 @@ class KyLayers : public KyOrderedItems<KyLayer> {
 
   // A GeoJSON file, or the definition of a tile layer.
   KyLayer* AddLayer(const KyString& path) { return Adopt(OpenLayer(path)); }
+  // Shows a dataset's own features.
+  KyLayer* AddLayer(KyDataset& dataset);
   // Adds a copy of another scene's layer. One of this scene's is refused.
   KyLayer* AddLayer(const KyLayer& layer);
 

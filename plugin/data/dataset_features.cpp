@@ -1,0 +1,104 @@
+// The names of a dataset that reach its features and its fields.
+
+#include "plugin/binding/text.h"
+#include "plugin/data/dataset.h"
+#include "plugin/data/field_defn.h"
+#include "plugin/features/feature.h"
+#include "plugin/features/parted_geometries.h"
+#include "plugin/values/int_array.h"
+
+namespace {
+
+using namespace KyC;
+using Store = KyFeatureStore;
+using Features = KyFeatureDataset;
+
+// A feature that scripts get as a plain feature, even when it is a folder.
+struct PlainFeature {
+  KyFeature* feature;
+};
+
+}  // namespace
+
+template <>
+struct FB::Marshal<PlainFeature> {
+  static constexpr ScriptType kType = Marshal<boost::shared_ptr<KyAFeatureAPI>>::kType;
+  static variant Write(PlainFeature result, const BrowserHostPtr& host) {
+    if (!result.feature) return FBNull{};
+    return WrapAs<KyAFeatureAPI>(host, Holder<KyFeature>::Of(result.feature));
+  }
+};
+
+namespace {
+
+// One that is in a store or folder already is refused, so that it never has two places.
+PlainFeature AddFeature(Store& store, KyFeature& feature) {
+  return {store.AddFeature(&feature) ? &feature : nullptr};
+}
+
+PlainFeature CreateFeature(Features& dataset) { return {dataset.CreateFeature()}; }
+
+KyFeatureArray AllFeaturesOf(Store& store) { return store.GetAllFeatures(); }
+// The flag has no meaning for a dataset.
+KyFeatureArray AllFeaturesOfTable(Features& dataset, bool /*unused*/) {
+  return dataset.GetFeatures()->GetAllFeatures();
+}
+
+std::optional<KyFeatureArray> FeaturesWithIds(Store& store, const std::vector<int>& ids) {
+  if (ids.empty()) return std::nullopt;
+  KyFeatureArray found;
+  for (const int id : ids) {
+    if (KyFeature* feature = store.GetFeatureByID(id)) found.emplace_back(feature);
+  }
+  return found;
+}
+
+KyFeatureArray Query(Features& dataset, const KyString& condition) {
+  return dataset.Query(condition.Bytes());
+}
+
+std::optional<KyFieldAttr> FieldAt(Features& dataset, int index) {
+  KyFieldAttr field;
+  if (!dataset.GetField(index, field)) return std::nullopt;
+  return field;
+}
+
+std::optional<KyFieldAttr> FieldNamed(Features& dataset, const std::string& name) {
+  KyFieldAttr field;
+  if (!dataset.GetField(name, field)) return std::nullopt;
+  return field;
+}
+
+// The definition's name is taken as far as its first NUL.
+bool AddField(Features& dataset, const KyFieldAttr& definition) {
+  return dataset.AddField({definition.name.c_str(), definition.width, definition.type});
+}
+
+}  // namespace
+
+void KyADatasetAPI::DeclareFeatures(Names& names) {
+  names.Via<&KyADatasetAPI::GetFeatures>()
+      .Method("AddFeature", &AddFeature)
+      .Method("AddFeatures", &Store::AddFeatures)
+      .Method("GetFeatureByID", &Store::GetFeatureByID)
+      .Method("GetFeatureByIndex", &Store::GetFeatureByIndex)
+      .Method("GetFeatureByName", &Store::GetFeatureByName)
+      .Method("GetFeatureByDescription", &Store::GetFeatureByDescription)
+      .Method("GetAllFeatures", &AllFeaturesOf)
+      .Method("RemoveFeatureByID", &Store::RemoveFeatureByID)
+      .Method("RemoveFeatureByIndex", &Store::RemoveFeatureByIndex)
+      .Method("RemoveAllFeature", &Store::RemoveAllFeature)
+      .Method("FindFeaturesInPolygon", &Store::FindFeaturesInPolygon);
+  names.Via<&KyADatasetAPI::GetFeatureDataset>()
+      .Method("GetFieldByIndex", &FieldAt)
+      .Method("GetFieldByName", &FieldNamed)
+      .Method("AddField", &AddField)
+      .Method("DeleteFieldByIndex", FB::Overload<int>(&Features::DeleteField))
+      .Method("DeleteFieldByName", FB::Overload<const KyString&>(&Features::DeleteField))
+      .Method("CreateFeature", &CreateFeature)
+      .Method("Query", &Query);
+  names.Via<&KyADatasetAPI::GetFeatures>().Method("GetFeaturesByIDs", &FeaturesWithIds);
+  names.Via<&KyADatasetAPI::GetFeatureDataset>()
+      .Method("GetAllFeatures2", &AllFeaturesOfTable)
+      .Method("GetFeatureByFieldValue", &Features::GetFeaturesByFieldValue);
+}
