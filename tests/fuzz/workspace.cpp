@@ -12,8 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void Read(std::string_view text, const KyC::KyWorkSpaceOrigin& origin) {
+  KyC::KyDataManager data;
   try {
-    KyC::ReadWorkSpace(text, origin);
+    KyC::ReadWorkSpace(text, origin, data);
   } catch (const KyC::KyWorkSpaceRefusal&) {
   }
 }

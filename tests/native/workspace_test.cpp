@@ -141,6 +141,33 @@ TEST_F(WorkSpace, AFileThatCannotBeReadWholeLeavesTheSceneAsItWas) {
   EXPECT_EQ(Snapshot(*this), before);
 }
 
+TEST_F(WorkSpace, ADatasetLayerFindsItsSourceAgainAndAFailedOpenClosesWhatItOpened) {
+  const Script dataset = globe["DataManager"].Call("AddFileDataset", Write("data/city.geojson", kCity));
+  globe["Layers"].Call("Add2", dataset).Set("Caption", "From the dataset");
+  const std::string saved = Write("scene.json", "");
+  globe.Call("SaveAsWorkSpace", saved);
+
+  Page other;
+  const Script scene = other.Globe();
+  ASSERT_EQ(scene.Call("OpenWorkSpace", saved), true);
+  const Script layer = scene["Layers"].Call("Item", 0);
+  EXPECT_EQ(layer["Caption"].Text(), "From the dataset");
+  EXPECT_EQ(layer["Dataset"]["Name"], dataset["Name"]);
+  EXPECT_EQ(layer.Call("GetFeatureByIndex", 0)["Name"].Text(), "Bern");
+  EXPECT_EQ(scene["DataManager"]["DataSourceCount"].Number(), 1);
+
+  Page third;
+  // Its layer's source opens before its terrain is found missing.
+  std::string failing = ReadFile(saved);
+  failing.replace(failing.find(R"("terrains":[])"), 13, R"("terrains":[{"path":"gone.asc"}])");
+  EXPECT_EQ(third.Globe().Call("OpenWorkSpace", Write("failing.json", failing)), false);
+  EXPECT_EQ(third.Globe()["DataManager"]["DataSourceCount"].Number(), 0);
+  // A database is not opened for lack of its password.
+  const std::string database = R"({"orvane":"workspace","version":1,"layers":[{"kind":"dataset","source":3,)"
+                               R"("server":"PostgreSQL Unicode:127.0.0.1/gis","dataset":"pipes"}]})";
+  EXPECT_EQ(third.Globe().Call("OpenWorkSpace", Write("database.json", database)), false);
+}
+
 TEST_F(WorkSpace, OutputHighPicAndDefaultRelativeDirDoNothingAndCadPointLoadedIsKept) {
   const auto filesBefore = std::distance(fs::directory_iterator(folder_), {});
   EXPECT_EQ(globe.Call("OutputHighPic", 4000.0, 3000.0, (folder_ / "high.png").string()), false);

@@ -18,7 +18,7 @@ std::string FolderOf(const KyString& path) {
 bool Ky3DScene::OpenWorkSpace(const KyString& path) {
   try {
     const KyWorkSpaceOrigin origin = KyWorkSpaceOrigin::Folder(FolderOf(path));
-    ReadWorkSpace(origin.Read(path.Bytes()), origin).MoveInto(*this);
+    ReadWorkSpace(origin.Read(path.Bytes()), origin, dataManager_).MoveInto(*this);
     return true;
   } catch (const KyWorkSpaceRefusal& refusal) {
     Platform::Report("cannot open the workspace " + path.Bytes() + ": " + refusal.reason);

@@ -2,6 +2,7 @@
 #include "engine/feature/geojson/geojson.h"
 #include "engine/feature/geojson/json.h"
 #include "engine/globe/workspace/workspace_file.h"
+#include "engine/render/layers/dataset_layer.h"
 #include "engine/render/layers/image_tile_layer.h"
 #include "engine/render/layers/layer_file.h"
 #include "engine/render/layers/point_tile_layer.h"
@@ -39,9 +40,30 @@ T FieldsIn(const KyJson& object, const char* name) {
   return loaded;
 }
 
+// Closes the data sources that were opened since, unless told to keep them.
+class SourcesOpened {
+ public:
+  explicit SourcesOpened(KyDataManager& data) : data_(data), before_(data.GetDataSourceCount()) {}
+  ~SourcesOpened() {
+    for (int index = data_.GetDataSourceCount() - 1; !kept_ && index >= before_; --index)
+      data_.RemoveDataSourceAt(index);
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  KyDataManager& data_;
+  int before_;
+  bool kept_ = false;
+};
+
+bool IsFileKind(int kind) {
+  return kind == static_cast<int>(KyDataSource::Kind::kGeoJson) ||
+         kind == static_cast<int>(KyDataSource::Kind::kGeoPackage);
+}
+
 class Reader {
  public:
-  explicit Reader(const KyWorkSpaceOrigin& origin) : origin_(origin) {}
+  Reader(const KyWorkSpaceOrigin& origin, KyDataManager& data) : origin_(origin), data_(data) {}
 
   KyWorkSpaceContent Read(const KyJson& file) {
     CheckKind(file);
@@ -88,6 +110,8 @@ class Reader {
       layer = OpenLayer(path, Confined(origin_.Read(path)));
     } else if (kind == "tiles") {
       layer = TileLayerOf(entry);
+    } else if (kind == "dataset") {
+      layer = std::make_unique<KyDatasetLayer>(DatasetOf(entry));
     } else {
       throw KyWorkSpaceRefusal{"it has a layer of the unknown kind " + kind};
     }
@@ -105,6 +129,28 @@ class Reader {
     if (Member(entry, "points") == true)
       return std::make_unique<KyPointTileLayer>(name, Confined(*definition));
     return std::make_unique<KyImageTileLayer>(name, Confined(*definition));
+  }
+
+  KyDataset& DatasetOf(const KyJson& entry) const {
+    if (origin_.IsServer()) throw KyWorkSpaceRefusal{"a scene server's workspace names no datasets"};
+    const KyJson& kind = Member(entry, "source");
+    KyDataSource* source = nullptr;
+    if (kind.is_number_integer() && IsFileKind(kind.get<int>())) {
+      const std::string path = origin_.Resolve(TextOf(entry, "path"));
+      source = data_.OpenFileDataSource(path);
+      if (!source) throw KyWorkSpaceRefusal{"cannot open the data source " + path};
+    } else {
+      const std::string name = TextOf(entry, "server");
+      source = data_.GetDataSourceByName(name);
+      if (!source) {
+        throw KyWorkSpaceRefusal{"it names the database " + name +
+                                 ", which is not open; open it first, for a workspace holds no password"};
+      }
+    }
+    const std::string name = TextOf(entry, "dataset");
+    KyDataset* dataset = source->FindDatasetByName(name);
+    if (!dataset) throw KyWorkSpaceRefusal{source->GetName().Bytes() + " has no dataset " + name};
+    return *dataset;
   }
 
   std::unique_ptr<KyTerrain> TerrainOf(const KyJson& entry) const {
@@ -143,14 +189,19 @@ class Reader {
   }
 
   const KyWorkSpaceOrigin& origin_;
+  KyDataManager& data_;
 };
 
 }  // namespace
 
-KyWorkSpaceContent ReadWorkSpace(std::string_view text, const KyWorkSpaceOrigin& origin) {
+KyWorkSpaceContent ReadWorkSpace(std::string_view text, const KyWorkSpaceOrigin& origin,
+                                 KyDataManager& data) {
+  SourcesOpened opened(data);
   try {
     size_t spareDepth = 0;
-    return Reader(origin).Read(GeoJson::Parse(text, spareDepth));
+    KyWorkSpaceContent content = Reader(origin, data).Read(GeoJson::Parse(text, spareDepth));
+    opened.Keep();
+    return content;
   } catch (const GeoJson::Refusal& refusal) {
     throw KyWorkSpaceRefusal{refusal.reason};
   }

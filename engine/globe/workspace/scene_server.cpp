@@ -95,7 +95,8 @@ bool Ky3DScene::ConnectServer(const KyString& host, unsigned short port, const K
       throw KyWorkSpaceRefusal{"a login goes only over https, or to this machine"};
     const KyWorkSpaceOrigin origin =
         KyWorkSpaceOrigin::Server(address.root, login, KySceneServer::timeoutSeconds);
-    KyWorkSpaceContent content = ReadWorkSpace(origin.Read(address.root + "/scene.json"), origin);
+    KyWorkSpaceContent content =
+        ReadWorkSpace(origin.Read(address.root + "/scene.json"), origin, dataManager_);
 
     std::vector<KyHandle<KyLayer>> layers;
     for (const auto& layer : content.layers) layers.emplace_back(layer.get());

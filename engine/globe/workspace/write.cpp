@@ -1,4 +1,5 @@
 #include "engine/common/fields.h"
+#include "engine/data/data_source.h"
 #include "engine/feature/geojson/geojson.h"
 #include "engine/feature/geojson/json.h"
 #include "engine/globe/scene.h"
@@ -25,10 +26,29 @@ KyJson TilesEntry(const KyLayer& layer, const KyTileDefinition& definition, bool
           {"definition", definition.Write()}};
 }
 
+// A file's source by its path; a database's by its name, which holds no password.
+std::optional<KyJson> DatasetEntry(const KyDataset& dataset, const std::string& folder) {
+  const KyDataSource* source = dataset.GetDataSource();
+  if (!source) return std::nullopt;
+  KyJson entry = {{"kind", "dataset"}, {"source", static_cast<int>(source->GetKind())}};
+  const bool inFile = source->GetKind() == KyDataSource::Kind::kGeoJson ||
+                      source->GetKind() == KyDataSource::Kind::kGeoPackage;
+  if (inFile)
+    entry["path"] = RelativePath(source->GetName().Bytes(), folder);
+  else
+    entry["server"] = source->GetName().Bytes();
+  entry["dataset"] = dataset.GetName().Bytes();
+  return entry;
+}
+
 // Nothing for a kind of layer that the file has no word for.
 std::optional<KyJson> EntryOf(const KyLayer& layer, const std::string& folder) {
   KyJson entry;
-  if (const auto* points = dynamic_cast<const KyPointTileLayer*>(&layer)) {
+  if (const KyDataset* dataset = layer.GetDataset()) {
+    std::optional<KyJson> datasetEntry = DatasetEntry(*dataset, folder);
+    if (!datasetEntry) return std::nullopt;
+    entry = std::move(*datasetEntry);
+  } else if (const auto* points = dynamic_cast<const KyPointTileLayer*>(&layer)) {
     entry = TilesEntry(layer, points->GetDefinition(), true);
   } else if (const auto* pictures = dynamic_cast<const KyImageTileLayer*>(&layer)) {
     entry = TilesEntry(layer, pictures->GetDefinition(), false);
