@@ -68,6 +68,7 @@ KyDataSource* KyDataManager::CreateDataSource(const Connection& connection, int 
 
 KyDataset* KyDataManager::AddFileDataset(const KyString& path) {
   KyDataSource* source = OpenFileDataSource(path);
+  if (source && source->GetDatasetCount() == 0) Platform::Report(path.Bytes() + " holds no dataset");
   return source ? source->GetDatasetAt(0) : nullptr;
 }
 
@@ -100,7 +101,7 @@ KyDataSource* KyDataManager::FindOpen(Kind kind, const KyString& name) const {
     return IsFileKind(kind) ? SameFileKey(source->GetName().Bytes()) == SameFileKey(name.Bytes())
                             : source->GetName() == name;
   };
-  const auto found = std::ranges::find_if(sources_, same);
+  const auto found = std::find_if(sources_.begin(), sources_.end(), same);
   return found == sources_.end() ? nullptr : found->get();
 }
 
@@ -110,20 +111,21 @@ KyDataSource* KyDataManager::GetDataSourceAt(int index) const {
 }
 
 KyDataSource* KyDataManager::GetDataSourceByName(const KyString& name) const {
-  const auto found =
-      std::ranges::find_if(sources_, [&](const auto& source) { return source->GetName() == name; });
+  const auto found = std::find_if(sources_.begin(), sources_.end(),
+                                  [&](const auto& source) { return source->GetName() == name; });
   return found == sources_.end() ? nullptr : found->get();
 }
 
 KyDataSource* KyDataManager::GetDataSourceByAlias(const KyString& alias) const {
-  const auto found =
-      std::ranges::find_if(sources_, [&](const auto& source) { return source->GetAlias() == alias; });
+  const auto found = std::find_if(sources_.begin(), sources_.end(),
+                                  [&](const auto& source) { return source->GetAlias() == alias; });
   return found == sources_.end() ? nullptr : found->get();
 }
 
 KyDataSource* KyDataManager::GetDataSourceByCaption(const std::string& caption) const {
-  const auto found = std::ranges::find_if(
-      sources_, [&](const auto& source) { return source->GetCaption().Bytes() == caption; });
+  const auto found = std::find_if(sources_.begin(), sources_.end(), [&](const auto& source) {
+    return source->GetCaption().Bytes() == caption;
+  });
   return found == sources_.end() ? nullptr : found->get();
 }
 

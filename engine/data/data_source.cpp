@@ -47,14 +47,16 @@ KyDataset* KyDataSource::GetDatasetAt(int index) const {
 }
 
 KyDataset* KyDataSource::FindDatasetByName(const KyString& name) const {
-  const auto found = std::ranges::find_if(
-      datasets_, [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetName() == name; });
+  const auto found =
+      std::find_if(datasets_.begin(), datasets_.end(),
+                   [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetName() == name; });
   return found == datasets_.end() ? nullptr : found->get();
 }
 
 KyDataset* KyDataSource::FindDatasetByAlias(const KyString& alias) const {
-  const auto found = std::ranges::find_if(
-      datasets_, [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetAlias() == alias; });
+  const auto found =
+      std::find_if(datasets_.begin(), datasets_.end(),
+                   [&](const std::unique_ptr<KyDataset>& dataset) { return dataset->GetAlias() == alias; });
   return found == datasets_.end() ? nullptr : found->get();
 }
 
@@ -65,7 +67,7 @@ bool KyDataSource::AddDataset(KyDataset& dataset) {
   std::string refusal;
   if (kind_ == Kind::kGeoJson && !datasets_.empty()) {
     refusal = "a GeoJSON file holds one dataset";
-  } else if (std::ranges::any_of(datasets_, [&](const std::unique_ptr<KyDataset>& each) {
+  } else if (std::any_of(datasets_.begin(), datasets_.end(), [&](const std::unique_ptr<KyDataset>& each) {
                return KyFieldTable::SameName(each->GetName().Bytes(), name);
              })) {
     refusal = "it holds a dataset of that name already";
@@ -114,10 +116,10 @@ void KyDataSource::DeleteDatasetAt(int index) {
   const std::string& name = dataset->GetName().Bytes();
   // One that was never saved here has no table to drop. A GeoJSON file's one table goes by the file's name.
   const std::vector<KyStoredDataset> stored = store_->List();
-  const bool isStored =
-      kind_ == Kind::kGeoJson
-          ? !stored.empty()
-          : std::ranges::any_of(stored, [&](const KyStoredDataset& each) { return each.name == name; });
+  const bool isStored = kind_ == Kind::kGeoJson
+                            ? !stored.empty()
+                            : std::any_of(stored.begin(), stored.end(),
+                                          [&](const KyStoredDataset& each) { return each.name == name; });
   if (isStored && !store_->Drop(name)) {
     Platform::Report("cannot delete " + name + " from " + name_.Bytes());
     return;
@@ -142,8 +144,9 @@ void KyDataSource::DeleteAllDatasets() {
 }
 
 int KyDataSource::IndexOf(const KyDataset* dataset) const {
-  const auto found = std::ranges::find_if(
-      datasets_, [&](const std::unique_ptr<KyDataset>& each) { return each.get() == dataset; });
+  const auto found =
+      std::find_if(datasets_.begin(), datasets_.end(),
+                   [&](const std::unique_ptr<KyDataset>& each) { return each.get() == dataset; });
   return found == datasets_.end() ? -1 : static_cast<int>(found - datasets_.begin());
 }
 

@@ -1,8 +1,8 @@
 #include "engine/data/feature_dataset.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <filesystem>
 
 #include "engine/data/data_source.h"
@@ -20,9 +20,10 @@ std::string TextOf(const KyField& field) {
     std::string operator()(bool value) const { return value ? "true" : "false"; }
     std::string operator()(std::int64_t value) const { return std::to_string(value); }
     std::string operator()(double value) const {
-      // The shortest text that reads back the same, as scripts print numbers.
-      std::array<char, 32> text{};
-      return {text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr};
+      // The shortest text that reads back the same, and a whole number without its ".0", as scripts print it.
+      std::string text = KyJson(value).dump();
+      if (text.ends_with(".0")) text.resize(text.size() - 2);
+      return text;
     }
     std::string operator()(const std::string& value) const { return value; }
     std::string operator()(const KyJsonText& value) const { return value.text; }
@@ -157,14 +158,20 @@ bool KyFeatureDataset::GetField(int index, KyFieldAttr& field) const {
 }
 
 bool KyFeatureDataset::GetField(const std::string& name, KyFieldAttr& field) const {
-  const auto found = std::ranges::find_if(
-      fields_, [&](const KyFieldAttr& each) { return KyFieldTable::SameName(each.name, name); });
+  const auto found = std::find_if(fields_.begin(), fields_.end(), [&](const KyFieldAttr& each) {
+    return KyFieldTable::SameName(each.name, name);
+  });
   if (found == fields_.end()) return false;
   field = *found;
   return true;
 }
 
 bool KyFeatureDataset::AddField(const KyFieldAttr& field) {
+  // Its columns are read again when it opens.
+  if (!opened_) {
+    Platform::Report(GetName().Bytes() + " is closed");
+    return false;
+  }
   std::vector<std::string> reserved = {"id"};
   if (KyDataStore* store = GetStore()) {
     for (std::string& column : store->GetReservedColumns(GetName().Bytes())) reserved.push_back(column);
@@ -182,7 +189,7 @@ bool KyFeatureDataset::AddField(const KyFieldAttr& field) {
 }
 
 bool KyFeatureDataset::DeleteField(int index) {
-  if (index < 0 || index >= static_cast<int>(fields_.size())) return false;
+  if (!opened_ || index < 0 || index >= static_cast<int>(fields_.size())) return false;
   const std::string name = fields_[static_cast<size_t>(index)].name;
   fields_.erase(fields_.begin() + index);
   // One that came since the last save is not stored yet, unless one of that name went before it came.
@@ -192,7 +199,7 @@ bool KyFeatureDataset::DeleteField(int index) {
   ++version_;
   WalkAll(features_, [&](KyFeature& feature) {
     const auto named = [&](const KyField& each) { return KyFieldTable::SameName(each.name.Bytes(), name); };
-    if (std::ranges::none_of(feature.GetFields(), named)) return;
+    if (std::none_of(feature.GetFields().begin(), feature.GetFields().end(), named)) return;
     std::vector<KyField> kept = feature.GetFields();
     std::erase_if(kept, named);
     feature.SetFields(std::move(kept));
@@ -201,8 +208,9 @@ bool KyFeatureDataset::DeleteField(int index) {
 }
 
 bool KyFeatureDataset::DeleteField(const KyString& name) {
-  const auto found = std::ranges::find_if(
-      fields_, [&](const KyFieldAttr& each) { return KyFieldTable::SameName(each.name, name.Bytes()); });
+  const auto found = std::find_if(fields_.begin(), fields_.end(), [&](const KyFieldAttr& each) {
+    return KyFieldTable::SameName(each.name, name.Bytes());
+  });
   return found != fields_.end() && DeleteField(static_cast<int>(found - fields_.begin()));
 }
 
@@ -229,11 +237,12 @@ KyFeatureArray KyFeatureDataset::GetFeaturesByFieldValue(const KyString& field, 
   KyFeatureArray found;
   if (!opened_) return found;
   WalkAll(features_, [&](KyFeature& feature) {
-    const bool matches = std::ranges::any_of(feature.GetFields(), [&](const KyField& each) {
-      if (each.name != field) return false;
-      const std::string text = TextOf(each);
-      return exactly ? text == value.Bytes() : text.find(value.Bytes()) != std::string::npos;
-    });
+    const bool matches =
+        std::any_of(feature.GetFields().begin(), feature.GetFields().end(), [&](const KyField& each) {
+          if (each.name != field) return false;
+          const std::string text = TextOf(each);
+          return exactly ? text == value.Bytes() : text.find(value.Bytes()) != std::string::npos;
+        });
     if (matches) found.emplace_back(&feature);
   });
   return found;

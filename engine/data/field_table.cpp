@@ -26,7 +26,8 @@ int Widen(int known, const KyField& field) {
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool CanAdd(const std::vector<KyFieldAttr>& table, const KyFieldAttr& field,
@@ -38,9 +39,10 @@ bool CanAdd(const std::vector<KyFieldAttr>& table, const KyFieldAttr& field,
     reason = "a field's width cannot be negative";
   } else if (field.name.empty()) {
     reason = "a field needs a name";
-  } else if (named("name") || named("description") || std::ranges::any_of(reserved, named)) {
+  } else if (named("name") || named("description") || std::any_of(reserved.begin(), reserved.end(), named)) {
     reason = "the name " + field.name + " belongs to the feature itself";
-  } else if (std::ranges::any_of(table, [&](const KyFieldAttr& other) { return named(other.name); })) {
+  } else if (std::any_of(table.begin(), table.end(),
+                         [&](const KyFieldAttr& other) { return named(other.name); })) {
     reason = "there is a field named " + field.name + " already";
   } else {
     return true;
@@ -52,7 +54,8 @@ void AddMissing(const KyFeatureArray& features, std::vector<KyFieldAttr>& table)
   std::vector<std::string> order;
   std::map<std::string, int> types;
   const auto known = [&](const std::string& name) {
-    return std::ranges::any_of(table, [&](const KyFieldAttr& field) { return SameName(field.name, name); });
+    return std::any_of(table.begin(), table.end(),
+                       [&](const KyFieldAttr& field) { return SameName(field.name, name); });
   };
   for (const KyRef<KyFeature>& top : features) {
     KyFeatureFolder::Walk(*top, [&](KyFeature& feature) {

@@ -34,8 +34,8 @@ constexpr std::int64_t kLongestValue = 1 << 20;
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
-  std::ranges::transform(lower, lower.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower;
 }
 
@@ -108,7 +108,8 @@ struct KyQueryTable::Guard {
         refused = "it reads " + std::string(first) + ", which is not the dataset";
         return false;
       case SQLITE_FUNCTION:
-        if (std::ranges::find(kPureFunctions, Lower(second)) != kPureFunctions.end()) return true;
+        if (std::find(kPureFunctions.begin(), kPureFunctions.end(), Lower(second)) != kPureFunctions.end())
+          return true;
         refused = "the function " + std::string(second) + " is not allowed";
         return false;
       default:

@@ -38,17 +38,32 @@ PlainFeature AddFeature(Store& store, KyFeature& feature) {
 
 PlainFeature CreateFeature(Features& dataset) { return {dataset.CreateFeature()}; }
 
-KyFeatureArray AllFeaturesOf(Store& store) { return store.GetAllFeatures(); }
+// A closed dataset holds no features, so its lists are empty.
+KyFeatureArray AllFeaturesOf(KyDataset& dataset) {
+  const Store* store = dataset.GetFeatures();
+  return store ? store->GetAllFeatures() : KyFeatureArray{};
+}
 // The flag has no meaning for a dataset.
-KyFeatureArray AllFeaturesOfTable(Features& dataset, bool /*unused*/) {
-  return dataset.GetFeatures()->GetAllFeatures();
+KyFeatureArray AllFeaturesOfTable(Features& dataset, bool /*unused*/) { return AllFeaturesOf(dataset); }
+KyFeatureArray FeaturesNamed(KyDataset& dataset, const KyString& name, bool exactly) {
+  const Store* store = dataset.GetFeatures();
+  return store ? store->GetFeatureByName(name, exactly) : KyFeatureArray{};
+}
+KyFeatureArray FeaturesDescribed(KyDataset& dataset, const KyString& description, bool exactly) {
+  const Store* store = dataset.GetFeatures();
+  return store ? store->GetFeatureByDescription(description, exactly) : KyFeatureArray{};
+}
+KyFeatureArray FeaturesIn(KyDataset& dataset, const KyGeoPolygon3D& polygon, bool whollyInside) {
+  const Store* store = dataset.GetFeatures();
+  return store ? store->FindFeaturesInPolygon(polygon, whollyInside) : KyFeatureArray{};
 }
 
-std::optional<KyFeatureArray> FeaturesWithIds(Store& store, const std::vector<int>& ids) {
+std::optional<KyFeatureArray> FeaturesWithIds(KyDataset& dataset, const std::vector<int>& ids) {
   if (ids.empty()) return std::nullopt;
   KyFeatureArray found;
+  const Store* store = dataset.GetFeatures();
   for (const int id : ids) {
-    if (KyFeature* feature = store.GetFeatureByID(id)) found.emplace_back(feature);
+    if (KyFeature* feature = store ? store->GetFeatureByID(id) : nullptr) found.emplace_back(feature);
   }
   return found;
 }
@@ -81,14 +96,15 @@ void KyADatasetAPI::DeclareFeatures(Names& names) {
       .Method("AddFeature", &AddFeature)
       .Method("AddFeatures", &Store::AddFeatures)
       .Method("GetFeatureByID", &Store::GetFeatureByID)
-      .Method("GetFeatureByIndex", &Store::GetFeatureByIndex)
-      .Method("GetFeatureByName", &Store::GetFeatureByName)
-      .Method("GetFeatureByDescription", &Store::GetFeatureByDescription)
-      .Method("GetAllFeatures", &AllFeaturesOf)
+      .Method("GetFeatureByIndex", &Store::GetFeatureByIndex);
+  names.Method("GetFeatureByName", &FeaturesNamed)
+      .Method("GetFeatureByDescription", &FeaturesDescribed)
+      .Method("GetAllFeatures", &AllFeaturesOf);
+  names.Via<&KyADatasetAPI::GetFeatures>()
       .Method("RemoveFeatureByID", &Store::RemoveFeatureByID)
       .Method("RemoveFeatureByIndex", &Store::RemoveFeatureByIndex)
-      .Method("RemoveAllFeature", &Store::RemoveAllFeature)
-      .Method("FindFeaturesInPolygon", &Store::FindFeaturesInPolygon);
+      .Method("RemoveAllFeature", &Store::RemoveAllFeature);
+  names.Method("FindFeaturesInPolygon", &FeaturesIn);
   names.Via<&KyADatasetAPI::GetFeatureDataset>()
       .Method("GetFieldByIndex", &FieldAt)
       .Method("GetFieldByName", &FieldNamed)
@@ -97,7 +113,7 @@ void KyADatasetAPI::DeclareFeatures(Names& names) {
       .Method("DeleteFieldByName", FB::Overload<const KyString&>(&Features::DeleteField))
       .Method("CreateFeature", &CreateFeature)
       .Method("Query", &Query);
-  names.Via<&KyADatasetAPI::GetFeatures>().Method("GetFeaturesByIDs", &FeaturesWithIds);
+  names.Method("GetFeaturesByIDs", &FeaturesWithIds);
   names.Via<&KyADatasetAPI::GetFeatureDataset>()
       .Method("GetAllFeatures2", &AllFeaturesOfTable)
       .Method("GetFeatureByFieldValue", &Features::GetFeaturesByFieldValue);

@@ -36,10 +36,15 @@ constexpr char kSeed[] = R"({"type":"FeatureCollection","features":[
 {"type":"Feature","id":3,"properties":{"name":"hydrant","diameter":100,"material":"cast iron","pressure":6,
  "active":true},"geometry":{"type":"Point","coordinates":[8.51,47.31]}}]})";
 
-// A place for each test's files, removed after it.
+// A place for each test's files, removed after it. Its path names the test, so that a store on a server can
+// be told apart by it too.
 class Scratch {
  public:
-  Scratch() : folder_(fs::path(testing::TempDir()) / ("orvane_data_" + std::to_string(getpid()))) {
+  Scratch()
+      : folder_(fs::path(testing::TempDir()) /
+                ("orvane_data_" + std::to_string(getpid()) + "_" +
+                 std::to_string(std::hash<std::string>()(
+                     testing::UnitTest::GetInstance()->current_test_info()->name())))) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
@@ -77,25 +82,20 @@ class Datasets : public testing::TestWithParam<StoreKind>, protected DataFixture
     return Manager().Apply(method, strings);
   }
   // A new store that holds the seed, saved.
-  Script Stored() {
-    const Script source = Connect("CreateDataSource");
+  Script Stored(const std::string& place = "store") {
+    const Script source = Connect("CreateDataSource", place);
     const Script dataset = source.Call("AddDataset2", Seed());
     EXPECT_EQ(dataset.Call("Save"), true);
     return dataset;
   }
   // The store as a later page finds it: the sources are let go and it is opened again.
-  Script ReopenedDataset() {
+  Script ReopenedDataset(const std::string& place = "store") {
     Manager().Call("DeleteAllDataSources");
-    const Script source = Connect("OpenDataSource");
+    const Script source = Connect("OpenDataSource", place);
     EXPECT_EQ(source["Count"], 1);
-    return FirstOf(source);
-  }
-  static Script FirstOf(const Script& source) {
-    // The sources' names differ by kind, so the test finds its dataset by where it is.
-    for (const char* alias : {"pipes", "store"}) {
-      if (const Script found = source.Call("GetByAlias", alias); !(found == kNull)) return found;
-    }
-    return kNull;
+    // A table keeps the dataset's name, and a file's one dataset takes the file's.
+    const Script table = source.Call("GetByAlias", "pipes");
+    return table == kNull ? source.Call("GetByAlias", place) : table;
   }
   static std::vector<Script> Fields(const Script& dataset) {
     std::vector<Script> fields;
@@ -167,17 +167,30 @@ TEST_P(Datasets, NamesAndValuesThatLookLikeSqlAreKeptAsTheyAre) {
 TEST_P(Datasets, RemovingClosesAndSavesOnlyWhenAsked) {
   for (const bool closeSaved : {false, true}) {
     SCOPED_TRACE(closeSaved);
-    const Script dataset = Stored();
+    const std::string place = closeSaved ? "saved" : "discarded";
+    const Script dataset = Stored(place);
     dataset.Set("CloseSaved", closeSaved);
     dataset.Call("GetFeatureByID", 1).Set("Name", "renamed");
     const Script source = dataset["DataSource"];
     source.Call("RemoveAt", 0);
     EXPECT_EQ((Values{source["Count"], dataset["Name"], dataset.Call("IsOpened")}), (Values{0, "", false}));
-    EXPECT_EQ(ReopenedDataset().Call("GetFeatureByID", 1)["Name"], closeSaved ? "renamed" : "main");
+    EXPECT_EQ(ReopenedDataset(place).Call("GetFeatureByID", 1)["Name"], closeSaved ? "renamed" : "main");
     Manager().Call("DeleteAllDataSources");
-    fs::remove_all(scratch / "");
-    fs::create_directories(scratch / "");
   }
+}
+
+TEST_P(Datasets, AClosedDatasetIsEmptyUntilItIsReadAgain) {
+  const Script dataset = Stored();
+  dataset.Call("GetFeatureByID", 1).Set("Name", "unsaved");
+  dataset.Call("Close");
+  EXPECT_EQ(
+      (Values{dataset.Call("IsOpened"), Count(dataset.Call("GetAllFeatures")),
+              Count(dataset.Call("GetAllFeatures2", true)), Count(dataset.Call("Query", "1")),
+              dataset.Call("CreateFeature"), dataset.Call("Save"), dataset.Call("DeleteFieldByIndex", 0)}),
+      (Values{false, 0, 0, 0, kNull, false, false}));
+  EXPECT_EQ(dataset.Call("Open"), true);
+  EXPECT_EQ((Values{Count(dataset.Call("GetAllFeatures")), dataset.Call("GetFeatureByID", 1)["Name"]}),
+            (Values{3, "main"}));
 }
 
 TEST_P(Datasets, DeletingADatasetDropsItsTableAndDeletingASourceKeepsTheStore) {
@@ -322,7 +335,14 @@ TEST_F(DataFiles, AFileThatIsOpenAlreadyGivesItsSourceAgain) {
 TEST_F(DataFiles, SourcesAreFoundAndRemovedByNameAliasAndCaption) {
   Seed();
   const Script source = NewSource("valves.geojson");
+  EXPECT_EQ(source["Alias"], "valves");
   source.Set("Alias", "pipes.geojson");
+  EXPECT_EQ(Manager().Call("OpenDataSource", scratch / "hydrants.geojson", "taps", "", "", "", "", 0), kNull);
+  KyC::KyFile::Write(scratch / "hydrants.geojson", kSeed);
+  EXPECT_EQ(
+      Manager().Call("OpenDataSource", scratch / "hydrants.geojson", "taps", "", "", "", "", 0)["Alias"],
+      "taps");
+  Manager().Call("DeleteDataSourceByAlias", "taps");
   EXPECT_EQ((Values{source["Type"], Manager().Call("GetDataSourceByCaption", "valves.geojson")["Alias"]}),
             (Values{0, "pipes.geojson"}));
   EXPECT_EQ(Manager().Call("GetDataSourceByCaption", "pipes.geojson" + std::string(1, '\0')), kNull);
@@ -347,9 +367,14 @@ TEST_F(DataFiles, ADatasetHasOneSourceAndAFileOneDataset) {
   EXPECT_EQ((Values{first["Count"], second["Count"], seed["DataSource"]["Name"]}),
             (Values{0, 1, scratch / "b.geojson"}));
   EXPECT_EQ(second.Call("AddDataset2", Manager().Call("AddFileDataset", scratch / "pipes.geojson")), kNull);
+  // Removing takes the whole name, deleting what comes before a NUL.
+  second.Call("RemoveByName", "pipes" + std::string(1, '\0') + "x");
+  EXPECT_EQ(second["Count"], 1);
   // Removing the source it left frees nothing of it.
   Manager().Call("DeleteDataSourceAt", 0);
   EXPECT_EQ(Count(seed.Call("GetAllFeatures")), 3);
+  second.Call("DeleteByName", "pipes" + std::string(1, '\0') + "x");
+  EXPECT_EQ((Values{second["Count"], seed["Name"]}), (Values{0, ""}));
 }
 
 TEST_F(DataFiles, AFeatureThatHasAPlaceIsNotAddedAgain) {
@@ -377,6 +402,7 @@ TEST_F(DataFiles, FeaturesAreFoundByIdsAndFieldValues) {
   for (const int id : {3, 9, 1}) ids.Call("Add", id);
   EXPECT_EQ(Names(dataset.Call("GetFeaturesByIDs", ids)), (std::vector<std::string>{"hydrant", "main"}));
   EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "pressure", "3.25", true)), 1);
+  EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "pressure", "6", true)), 1);
   EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "active", "true", true)), 2);
   EXPECT_EQ(Count(dataset.Call("GetFeatureByFieldValue", "material", "e", false)), 1);
   EXPECT_EQ(Names(dataset.Call("GetAllFeatures2", true)), Names(dataset.Call("GetAllFeatures2", false)));
@@ -405,6 +431,31 @@ TEST_F(DataFiles, ADatabaseLoginLeavesNoPasswordInNamesOrReports) {
   });
   EXPECT_EQ(reported.find("pa;ss"), std::string::npos) << reported;
   EXPECT_EQ(Manager()["DataSourceCount"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataFiles, ADatasetWhoseSaveOnClosingFailsStaysOpenAndSoDoesItsSource) {
+  const Script source = NewSource("store.geojson");
+  const Script dataset = source.Call("AddDataset2", Seed());
+  ASSERT_EQ(dataset.Call("Save"), true);
+  dataset.Set("CloseSaved", true);
+  dataset.Call("GetFeatureByID", 1).Set("Name", "trunk");
+  fs::create_directory(scratch / "store.geojson.part");
+
+  const std::string reported = Reported([&] { Manager().Call("RemoveAllDataSources"); });
+  EXPECT_NE(reported.find("stays open"), std::string::npos) << reported;
+  EXPECT_EQ((Values{source["Count"], Manager()["DataSourceCount"], dataset.Call("IsOpened")}),
+            (Values{1, 1, true}));
+  EXPECT_EQ(dataset.Call("GetFeatureByID", 1)["Name"], "trunk");
+
+  fs::remove(scratch / "store.geojson.part");
+  Manager().Call("RemoveAllDataSources");
+  EXPECT_EQ(Manager()["DataSourceCount"], 0);
+  EXPECT_EQ(Manager().Call("AddFileDataset", scratch / "store.geojson").Call("GetFeatureByID", 1)["Name"],
+            "trunk");
 }
 
 }  // namespace
