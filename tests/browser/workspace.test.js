@@ -16,6 +16,7 @@ pageTest('a workspace saved under the page files opens again after a reload', as
   await page.evaluate((city) => {
     Orvane.files.write('data/city.geojson', JSON.stringify(city));
     globe.Layers.Add1('data/city.geojson').Caption = 'Cities';
+    globe.Layers.Add2(globe.DataManager.AddFileDataset('data/city.geojson'));
     globe.CameraState = view(7.5, 46.5, 20000);
     globe.SaveAsWorkSpace('scenes/city.json');
   }, city);
@@ -27,9 +28,11 @@ pageTest('a workspace saved under the page files opens again after a reload', as
     globe.Layers.Count,
     globe.Layers.Item(0).Caption,
     globe.Layers.Item(0).GetFeatureByIndex(0).Name,
+    globe.Layers.Item(1).Dataset.Name,
+    globe.Layers.Item(1).GetFeatureByIndex(0).Name,
     Math.round(globe.CameraState.Distance),
   ]);
-  assert.deepEqual(opened, [true, 1, 'Cities', 'Bern', 20000]);
+  assert.deepEqual(opened, [true, 2, 'Cities', 'Bern', 'city', 'Bern', 20000]);
 });
 
 pageTest('a scene server answers while the page waits, and its layers fire their events', async (page) => {

@@ -92,7 +92,8 @@ std::string KyWorkSpaceOrigin::Read(const std::string& resolved) const {
   }
   Platform::FetchNowAnswer answer = Platform::FetchNow({resolved, authorization_, timeoutSeconds_});
   if (answer.status == 401 || answer.status == 403) throw KyWorkSpaceRefusal{"the server refused the login"};
-  if (answer.status == 0) throw KyWorkSpaceRefusal{"no whole answer came from " + resolved + " in time"};
+  if (answer.status == 0)
+    throw KyWorkSpaceRefusal{"no whole answer came from " + resolved + " within the time and size allowed"};
   if (answer.status < 200 || answer.status >= 300)
     throw KyWorkSpaceRefusal{"the server answered " + std::to_string(answer.status) + " for " + resolved};
   return std::move(answer.bytes);
