@@ -147,8 +147,11 @@ class Reader {
                                  ", which is not open; open it first, for a workspace holds no password"};
       }
     }
+    // A GeoJSON file is one dataset, which takes the file's name when it is read again.
+    const bool wholeFile =
+        source->GetKind() == KyDataSource::Kind::kGeoJson && source->GetDatasetCount() == 1;
     const std::string name = TextOf(entry, "dataset");
-    KyDataset* dataset = source->FindDatasetByName(name);
+    KyDataset* dataset = wholeFile ? source->GetDatasetAt(0) : source->FindDatasetByName(name);
     if (!dataset) throw KyWorkSpaceRefusal{source->GetName().Bytes() + " has no dataset " + name};
     return *dataset;
   }
