@@ -56,11 +56,6 @@ class SourcesOpened {
   bool kept_ = false;
 };
 
-bool IsFileKind(int kind) {
-  return kind == static_cast<int>(KyDataSource::Kind::kGeoJson) ||
-         kind == static_cast<int>(KyDataSource::Kind::kGeoPackage);
-}
-
 class Reader {
  public:
   Reader(const KyWorkSpaceOrigin& origin, KyDataManager& data) : origin_(origin), data_(data) {}
@@ -135,7 +130,8 @@ class Reader {
     if (origin_.IsServer()) throw KyWorkSpaceRefusal{"a scene server's workspace names no datasets"};
     const KyJson& kind = Member(entry, "source");
     KyDataSource* source = nullptr;
-    if (kind.is_number_integer() && IsFileKind(kind.get<int>())) {
+    if (kind.is_number_integer() &&
+        KyDataSource::IsFileKind(static_cast<KyDataSource::Kind>(kind.get<int>()))) {
       const std::string path = origin_.Resolve(TextOf(entry, "path"));
       source = data_.OpenFileDataSource(path);
       if (!source) throw KyWorkSpaceRefusal{"cannot open the data source " + path};

@@ -31,9 +31,7 @@ std::optional<KyJson> DatasetEntry(const KyDataset& dataset, const std::string& 
   const KyDataSource* source = dataset.GetDataSource();
   if (!source) return std::nullopt;
   KyJson entry = {{"kind", "dataset"}, {"source", static_cast<int>(source->GetKind())}};
-  const bool inFile = source->GetKind() == KyDataSource::Kind::kGeoJson ||
-                      source->GetKind() == KyDataSource::Kind::kGeoPackage;
-  if (inFile)
+  if (KyDataSource::IsFileKind(source->GetKind()))
     entry["path"] = RelativePath(source->GetName().Bytes(), folder);
   else
     entry["server"] = source->GetName().Bytes();
