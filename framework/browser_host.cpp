@@ -24,4 +24,6 @@ void BrowserHost::ForgetAttributes(const JSAPIAuto& object) {
   const auto dropped = attributes_.extract(&object);
 }
 
+std::optional<std::string> BrowserHost::ReadBytes(const JSObject&) { return std::nullopt; }
+
 }  // namespace FB

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -28,6 +29,9 @@ class BrowserHost {
   virtual variant GetAttribute(JSAPIAuto& object, const std::string& name);
   virtual void SetAttribute(JSAPIAuto& object, const std::string& name, const variant& value);
   void ForgetAttributes(const JSAPIAuto& object);
+
+  // The bytes of a binary array of the page's. Nothing for a value of any other kind.
+  virtual std::optional<std::string> ReadBytes(const JSObject& value);
 
  private:
   bool shutDown_ = false;

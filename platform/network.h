@@ -26,4 +26,19 @@ std::unique_ptr<Fetch> StartFetch(const std::string& url, FetchDone done);
 // Calls back for the requests that have ended since, on the calling thread.
 void DeliverFetches();
 
+// A request that the caller waits for.
+struct FetchNowRequest {
+  std::string url;
+  std::string authorization;   // the value of the header, or empty for none
+  double timeoutSeconds = 10;  // for the whole answer; a browser keeps to none
+};
+struct FetchNowAnswer {
+  int status = 0;  // 0 when nothing usable came: no connection, no answer in time, or too many bytes
+  std::string bytes;
+};
+
+// Waits for the answer at the URL, whatever its status. A redirect is not followed while a login goes with
+// the request, so the login reaches no other place.
+FetchNowAnswer FetchNow(const FetchNowRequest& request);
+
 }  // namespace Platform

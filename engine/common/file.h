@@ -31,11 +31,18 @@ class KyFile {
   // The folder and all that it holds. A link inside is removed, not followed; an empty path deletes nothing.
   static void RecurseDelete(const KyString& path);
 
+  // Whether CAD drawings would bring their points. This engine reads no CAD files, so nothing asks.
+  static void SetLoadCADPoint(bool load) { loadCadPoint_ = load; }
+  static bool IsLoadCADPoint() { return loadCadPoint_; }
+
   static inline KyString m_strAppDataPath;
   static inline KyString m_strAppTempPath;
   static inline KyString m_strAppCachePath;
   static inline KyString m_strAppResourcePath;
   static inline bool m_bNetCacheUsing = false;
+
+ private:
+  static inline bool loadCadPoint_ = false;
 };
 
 }  // namespace KyC

@@ -13,6 +13,8 @@ class KyDataSource : public KyTracked {
  public:
   // The numbers that scripts give for the kinds.
   enum class Kind { kGeoJson = 0, kGeoPackage = 1, kOdbc = 3, kSqlServer = 4 };
+  // A file, named by its path, rather than a database.
+  static bool IsFileKind(Kind kind) { return kind == Kind::kGeoJson || kind == Kind::kGeoPackage; }
 
   KyDataSource(Kind kind, const KyString& name, std::unique_ptr<KyDataStore> store);
   ~KyDataSource() override;

@@ -60,6 +60,19 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   double GetMaxUserBackgroundAlt() const { return userBackground_.maxAltitude; }
   void SetMaxUserBackgroundAlt(double metres) { Change(userBackground_.maxAltitude, metres); }
 
+  // One JSON file of all that the scene shows. Opening builds everything aside and takes it in only when the
+  // whole file could be read; otherwise the scene stays as it was, the reason is reported and the answer is
+  // false.
+  bool OpenWorkSpace(const KyString& path);
+  bool SaveAsWorkSpace(const KyString& path);
+  // Opens the workspace that the server answers at /scene.json, and tells the network listeners of what it
+  // brought. A user and password go as Basic, and only over https or to this machine.
+  bool ConnectServer(const KyString& host, unsigned short port, const KyString& user,
+                     const KyString& password);
+  // What the last workspace said of animation pages, written again as it was.
+  const KyJsonText& GetKeptAnimationPages() const { return keptAnimationPages_; }
+  void SetKeptAnimationPages(KyJsonText pages) { keptAnimationPages_ = std::move(pages); }
+
   // Moves whatever moves by the clock.
   void Update();
 
@@ -103,6 +116,7 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyPrecipitation rain_{KyPrecipitation::Kind::kRain};
   KyPrecipitation snow_{KyPrecipitation::Kind::kSnow};
   std::vector<KyMovingRenderer*> moving_;
+  KyJsonText keptAnimationPages_{"[]"};
   struct UserBackground {
     bool valid = false;
     KyColor3 color{0, 0, 0};

@@ -39,6 +39,16 @@ class KyDisplaySettings : public KyTracked {
     if (!std::isnan(opacity)) Change(groundOpaque_, std::clamp(opacity, 0.0f, 1.0f));
   }
 
+  static void Fields(auto&& visit) {
+    visit("sceneAmbient", &KyDisplaySettings::ambient_);
+    visit("objectUsingLight", &KyDisplaySettings::objectUsingLight_);
+    visit("minModelVisibleSize", &KyDisplaySettings::minModelPixels_);
+    visit("minVectorVisibleSize", &KyDisplaySettings::minVectorPixels_);
+    visit("terrainExaggerate", &KyDisplaySettings::terrainExaggeration_);
+    visit("terrainUsingLight", &KyDisplaySettings::terrainUsingLight_);
+    visit("groundOpaque", &KyDisplaySettings::groundOpaque_);
+  }
+
  private:
   KyColor3 ambient_{0.5f, 0.5f, 0.5f};
   bool objectUsingLight_ = true;

@@ -38,6 +38,11 @@ class KyOrderedItems : public KyTracked {
   void RemoveAllItems() {
     while (RemoveItem(GetCount() - 1)) continue;
   }
+  // In place of all that it holds.
+  void ReplaceAllItems(std::vector<std::unique_ptr<Item>> items) {
+    RemoveAllItems();
+    for (std::unique_ptr<Item>& item : items) Adopt(std::move(item));
+  }
 
   // Towards index 0, and away from it.
   void MoveUp(int index) { MoveTo(index, Has(index) ? index - 1 : index); }

@@ -18,6 +18,8 @@ namespace KyC {
 class KyGeoPolygon3D;
 class KyGeoPolyline3D;
 class KyHudControl;
+class KyLayer;
+class KyTerrain;
 
 class KySharedResource {
  public:
@@ -77,6 +79,23 @@ class KyRenderArgs {
   void AnnounceTracked(KyGeoPolygon3D& polygon, const KyRect2d& bounds, const KyPoint3d& first,
                        const KyPoint3d& second) const {
     trackRectEnd_(&polygon, bounds, first, second);
+  }
+
+  // What a scene server brought: each layer, each terrain, and then the whole scene.
+  struct NetEvents {
+    KyCallback<KyLayer*> layerAdded;
+    KyCallback<KyTerrain*> terrainAdded;
+    KyCallback<> sceneAdded;
+  };
+  const NetEvents& GetNetEvents() const { return netEvents_; }
+  void SetAfterNetLayerAddFunc(KyCallback<KyLayer*>::Function function, std::int64_t user) {
+    netEvents_.layerAdded.Set(function, user);
+  }
+  void SetAfterNetTerrainAddFunc(KyCallback<KyTerrain*>::Function function, std::int64_t user) {
+    netEvents_.terrainAdded.Set(function, user);
+  }
+  void SetAfterNetSceneAddFunc(KyCallback<>::Function function, std::int64_t user) {
+    netEvents_.sceneAdded.Set(function, user);
   }
 
   // The images that features name by path, premultiplied.
@@ -142,6 +161,7 @@ class KyRenderArgs {
   KyCallback<KyGeoPolygon3D*> trackPolygonEnd_;
   TrackRectEnd trackRectEnd_;
   HudEvents hudEvents_;
+  NetEvents netEvents_;
 };
 
 }  // namespace KyC

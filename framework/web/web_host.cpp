@@ -18,6 +18,9 @@ void PageReceiveObject(int host, const void* object, const void* table);
 PAGE_IMPORT("script", "postEvent") void PagePostEvent(int host, size_t valueCount);
 PAGE_IMPORT("script", "readAttribute") int PageReadAttribute();
 PAGE_IMPORT("script", "writeAttribute") void PageWriteAttribute();
+// Answers the size of a page value's bytes, or -1; the second call copies them.
+PAGE_IMPORT("script", "readBytes") int PageReadBytes(int index);
+PAGE_IMPORT("script", "takeBytes") void PageTakeBytes(char* bytes);
 
 namespace FB::Web {
 
@@ -58,6 +61,14 @@ void WebHost::SetAttribute(JSAPIAuto& object, const std::string& name, const var
   SendText(name);
   Send(value);
   PageWriteAttribute();
+}
+
+std::optional<std::string> WebHost::ReadBytes(const JSObject& value) {
+  const int size = PageReadBytes(static_cast<const PageValue&>(value).index);
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  PageTakeBytes(bytes.data());
+  return bytes;
 }
 
 }  // namespace FB::Web

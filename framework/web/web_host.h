@@ -29,6 +29,9 @@ class WebHost : public BrowserHost {
   variant GetAttribute(JSAPIAuto& object, const std::string& name) override;
   void SetAttribute(JSAPIAuto& object, const std::string& name, const variant& value) override;
 
+  // Of an ArrayBuffer or a typed array.
+  std::optional<std::string> ReadBytes(const JSObject& value) override;
+
  private:
   int id_;
   std::unordered_map<const JSAPIAuto*, JSAPIPtr> retained_;

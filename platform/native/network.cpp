@@ -36,16 +36,21 @@ int Progress(void* request, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Request*>(request)->cancelled ? 1 : 0;
 }
 
+// Redirects are followed only without a login.
+void SetUpRequest(CURL* curl, const std::string& url, bool withLogin) {
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, withLogin ? 0L : 1L);
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+}
+
 std::optional<std::string> Get(Request& request) {
   CURL* curl = curl_easy_init();
   if (!curl) return std::nullopt;
   std::string bytes;
-  curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  SetUpRequest(curl, request.url, false);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -144,6 +149,27 @@ void DeliverFetches() {
   for (const std::shared_ptr<Request>& request : TheWorkers().TakeEnded()) {
     if (!request->cancelled) request->done(std::move(request->bytes));
   }
+}
+
+FetchNowAnswer FetchNow(const FetchNowRequest& request) {
+  TheWorkers();  // which sets libcurl up
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return {};
+  const bool withLogin = !request.authorization.empty();
+  SetUpRequest(curl.get(), request.url, withLogin);
+  const std::string header = "Authorization: " + request.authorization;
+  const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+      withLogin ? curl_slist_append(nullptr, header.c_str()) : nullptr, &curl_slist_free_all);
+  curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+  FetchNowAnswer answer;
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &Append);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer.bytes);
+  if (curl_easy_perform(curl.get()) != CURLE_OK) return {};
+  long status = 0;
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  answer.status = static_cast<int>(status);
+  return answer;
 }
 
 }  // namespace Platform

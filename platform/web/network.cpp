@@ -10,6 +10,11 @@
 // Supplied by page/network.js.
 PAGE_IMPORT("network", "start") void PageStartFetch(int id, const char* url, size_t length);
 PAGE_IMPORT("network", "cancel") void PageCancelFetch(int id);
+// Answers the status, or 0; the size and the bytes of the answer are taken after.
+PAGE_IMPORT("network", "fetchNow")
+int PageFetchNow(const char* url, size_t urlLength, const char* authorization, size_t authorizationLength);
+PAGE_IMPORT("network", "fetchedNowSize") size_t PageFetchedNowSize();
+PAGE_IMPORT("network", "takeFetchedNow") void PageTakeFetchedNow(char* bytes);
 
 namespace Platform {
 namespace {
@@ -67,6 +72,16 @@ void DeliverFetches() {
     requests.erase(request);
     done(std::move(bytes));
   }
+}
+
+FetchNowAnswer FetchNow(const FetchNowRequest& request) {
+  FetchNowAnswer answer;
+  answer.status = PageFetchNow(request.url.data(), request.url.size(), request.authorization.data(),
+                               request.authorization.size());
+  if (answer.status == 0) return answer;
+  answer.bytes.resize(PageFetchedNowSize());
+  PageTakeFetchedNow(answer.bytes.data());
+  return answer;
 }
 
 }  // namespace Platform

@@ -58,6 +58,9 @@ void SetCallbacks(KyC::KyGlobe3DWindow& window, OrvanePlugin* plugin) {
   set(terrains, &KyC::KyTerrains::SetBeforeTerrainRemoveFunc, &Fire<kBeforeTerrainRemove, int>);
 
   KyC::KyRenderArgs& args = *window.GetGlobe3DScene()->GetRenderArgs();
+  set(args, &KyC::KyRenderArgs::SetAfterNetSceneAddFunc, &Fire<kAfterNetSceneAdd>);
+  set(args, &KyC::KyRenderArgs::SetAfterNetLayerAddFunc, &FireAbout<kAfterNetLayerAdd, KyC::KyLayer>);
+  set(args, &KyC::KyRenderArgs::SetAfterNetTerrainAddFunc, &FireAbout<kAfterNetTerrainAdd, KyC::KyTerrain>);
   set(args, &KyC::KyRenderArgs::SetHudControlMouseDownFunc,
       &FireAbout<kHudControlMouseDown, KyC::KyHudControl>);
   set(args, &KyC::KyRenderArgs::SetHudControlMouseUpFunc, &FireAbout<kHudControlMouseUp, KyC::KyHudControl>);

@@ -51,6 +51,11 @@ inline constexpr EventOf<KyC::KyTerrain*, int, int> kAfterTerrainMove{"onFireAft
 inline constexpr EventOf<int> kBeforeTerrainRemove{"onFireBeforeTerrainRemove"};
 inline constexpr EventOf<> kAfterTerrainRemove{"onFireAfterTerrainRemove"};
 
+// What a scene server brought: each layer, each terrain, and then the whole scene.
+inline constexpr EventOf<KyC::KyLayer*> kAfterNetLayerAdd{"onFireAfterNetLayerAdd"};
+inline constexpr EventOf<KyC::KyTerrain*> kAfterNetTerrainAdd{"onFireAfterNetTerrainAdd"};
+inline constexpr EventOf<> kAfterNetSceneAdd{"onFireAfterNetSceneAdd"};
+
 inline constexpr EventOf<KyC::KyFeature*> kDrawAddFeature{"onFireDrawAddFeature"};
 inline constexpr EventOf<KyC::KyGeoPolyline3D*> kTrackPolylineEnd{"onFireTrackPolylineEnd"};
 inline constexpr EventOf<KyC::KyGeoPolygon3D*> kTrackPolygonEnd{"onFireTrackPolygonEnd"};
@@ -84,6 +89,9 @@ inline constexpr const FB::Event* kAll[] = {&kTest,
                                             &kAfterTerrainMove,
                                             &kBeforeTerrainRemove,
                                             &kAfterTerrainRemove,
+                                            &kAfterNetLayerAdd,
+                                            &kAfterNetTerrainAdd,
+                                            &kAfterNetSceneAdd,
                                             &kFeatureSelected,
                                             &kFeatureMouseOver,
                                             &kFeatureMouseClick,

@@ -37,4 +37,5 @@ void KyAGlobeAPI::Declare(Names& names) {
   DeclareDisplay(names);
   DeclareAnalysis(names);
   DeclareJoints(names);
+  DeclareWorkSpace(names);
 }

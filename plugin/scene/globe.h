@@ -38,6 +38,7 @@ class KyAGlobeAPI : public Wrapper<KyAGlobeAPI, KyC::KyGlobe3DWindow> {
   static void DeclareDisplay(Names& names);
   static void DeclareAnalysis(Names& names);
   static void DeclareJoints(Names& names);
+  static void DeclareWorkSpace(Names& names);
 
   // The targets of those names; null once the window is gone.
   KyC::KyGlobe3DScene* GetScene() const { return Get() ? Get()->GetGlobe3DScene() : nullptr; }

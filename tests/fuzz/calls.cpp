@@ -24,6 +24,8 @@ class Scratch {
   Scratch() {
     fs::copy(FUZZ_FILES, folder_);
     fs::current_path(folder_);
+    // Scene servers are asked through a proxy that is not there, so no call leaves the machine.
+    for (const char* proxy : {"http_proxy", "https_proxy"}) setenv(proxy, "http://127.0.0.1:1", 1);
   }
   ~Scratch() {
     fs::current_path(before_);

@@ -280,6 +280,21 @@ TEST_P(Datasets, QueryRunsOneReadOnlyConditionOverTheDatasetAndRefusesAllElse) {
   EXPECT_EQ(Count(dataset.Call("Query", "1")), 3);
 }
 
+// A file's source is opened again by its path; a database's is found open, for the file holds no password.
+TEST_P(Datasets, AWorkspaceShowsTheDatasetAgainAndHoldsNoPassword) {
+  Globe()["Layers"].Call("Add2", Stored());
+  const std::string workspace = scratch / "scene.json";
+  Globe().Call("SaveAsWorkSpace", workspace);
+  const std::string password = GetParam().connection(scratch / "store")[5].Text();
+  if (!password.empty()) EXPECT_EQ(KyC::KyFile::Read(workspace)->find(password), std::string::npos);
+
+  Globe()["Layers"].Call("RemoveAll");
+  if (GetParam().kind < 3) Manager().Call("DeleteAllDataSources");
+  ASSERT_EQ(Globe().Call("OpenWorkSpace", workspace), true);
+  EXPECT_EQ(Names(Globe()["Layers"].Call("Item", 0).Call("GetAllFeatures")),
+            (std::vector<std::string>{"main", "branch", "hydrant"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, Datasets, testing::ValuesIn(kStores),
                          [](const testing::TestParamInfo<StoreKind>& info) { return info.param.name; });
 

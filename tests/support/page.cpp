@@ -14,12 +14,28 @@ namespace {
 constexpr double kTickSeconds = 0.01;
 constexpr unsigned kUpdateTimer = 1;
 
+// Binary arrays and other arrays of the page's, as the browser host sees them.
+struct PageBytes : FB::JSObject {
+  explicit PageBytes(std::string_view held) : bytes(held) {}
+  std::string bytes;
+};
+struct PageArray : FB::JSObject {
+  explicit PageArray(Page::Values held) : values(std::move(held)) {}
+  Page::Values values;
+};
+
 }  // namespace
 
 class Page::Host : public FB::BrowserHost {
  public:
   void PostEvent(std::string_view name, const FB::VariantList& values) override {
     events[name].emplace_back(values.begin(), values.end());
+  }
+
+  std::optional<std::string> ReadBytes(const FB::JSObject& value) override {
+    const auto* bytes = dynamic_cast<const PageBytes*>(&value);
+    if (!bytes) return std::nullopt;
+    return bytes->bytes;
   }
 
   std::map<std::string_view, std::vector<Values>> events;
@@ -34,6 +50,10 @@ Page::Page(Start start, Platform::WindowSize size)
 }
 
 Page::~Page() { Close(); }
+
+Script Page::Bytes(std::string_view bytes) { return FB::JSObjectPtr(boost::make_shared<PageBytes>(bytes)); }
+
+Script Page::Array(const Values& values) { return FB::JSObjectPtr(boost::make_shared<PageArray>(values)); }
 
 Script Page::Create(const std::string& kind, const Values& values) {
   const Script object = Root().Call("Create" + kind);

@@ -21,6 +21,9 @@ class Page {
   // Calls the root's `Create<kind>`, and then, if there are values, the new object's `SetValue`.
   Script Create(const std::string& kind, const Values& values = {});
   Script Point(double x, double y, double z = 0) { return Create("Point3d", {x, y, z}); }
+  // A Uint8Array of the page's, and an array of any values.
+  static Script Bytes(std::string_view bytes);
+  static Script Array(const Values& values);
   // A camera state, and a jump to it.
   Script View(double longitude, double latitude, double distance, double tilt = 0, double heading = 0);
   void Look(double longitude, double latitude, double distance, double tilt = 0, double heading = 0);

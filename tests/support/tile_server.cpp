@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,20 +19,44 @@ void SendAll(int connection, std::string_view bytes) {
   }
 }
 
-// The path of the request's first line.
-std::string ReadPath(int connection) {
-  std::string request;
+struct Request {
+  std::string path;  // of the first line
+  std::string authorization;
+};
+
+Request ReadRequest(int connection) {
+  std::string head;
   char buffer[4096];
-  while (request.find("\r\n\r\n") == std::string::npos) {
+  while (head.find("\r\n\r\n") == std::string::npos) {
     const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
-    if (got <= 0) return "";
-    request.append(buffer, static_cast<size_t>(got));
+    if (got <= 0) return {};
+    head.append(buffer, static_cast<size_t>(got));
   }
-  std::istringstream line(request.substr(0, request.find("\r\n")));
-  std::string method;
-  std::string path;
-  line >> method >> path;
-  return path;
+  std::istringstream lines(head);
+  Request request;
+  std::string line;
+  std::getline(lines, line);
+  std::istringstream(line) >> line >> request.path;
+  while (std::getline(lines, line)) {
+    if (line.size() > 15 && strncasecmp(line.c_str(), "authorization: ", 15) == 0)
+      request.authorization = line.substr(15, line.find_last_not_of('\r') - 14);
+  }
+  return request;
+}
+
+// Another base64 than the engine's, to check it.
+std::string Basic(const std::string& login) {
+  static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  int bits = 0;
+  unsigned value = 0;
+  for (const unsigned char c : login) {
+    value = value << 8 | c;
+    for (bits += 8; bits >= 6; bits -= 6) text += kDigits[value >> (bits - 6) & 63];
+  }
+  if (bits > 0) text += kDigits[value << (6 - bits) & 63];
+  while (text.size() % 4) text += '=';
+  return "Basic " + text;
 }
 
 }  // namespace
@@ -81,13 +106,14 @@ void TileServer::Accept() {
 }
 
 void TileServer::Respond(int connection) {
-  const std::string path = ReadPath(connection);
+  const Request request = ReadRequest(connection);
   Answer answer{.status = 404};
   {
     const std::lock_guard lock(mutex_);
-    ++counts_[path];
-    if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
+    ++counts_[request.path];
+    if (const auto found = answers_.find(request.path); found != answers_.end()) answer = found->second;
   }
+  if (!answer.login.empty() && request.authorization != Basic(answer.login)) answer = {.status = 401};
   if (!Sleep(answer.delaySeconds)) return;
   const std::string head = "HTTP/1.1 " + std::to_string(answer.status) +
                            " Answer\r\nContent-Length: " + std::to_string(answer.body.size()) +

@@ -22,7 +22,8 @@ class TileServer {
     int status = 200;
     std::string body;
     double delaySeconds = 0;
-    bool cut = false;  // closes the connection halfway through the body
+    bool cut = false;   // closes the connection halfway through the body
+    std::string login;  // "user:password" that Basic must bring, if any; else 401
   };
 
   TileServer();

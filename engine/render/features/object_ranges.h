@@ -22,6 +22,14 @@ struct KyObjectRanges {
   float maxPixelSize = -1;
   bool onlyMostNear = false;  // only those at most twice as far as the nearest
 
+  static void Fields(auto&& visit) {
+    visit("minDistance", &KyObjectRanges::minDistance);
+    visit("maxDistance", &KyObjectRanges::maxDistance);
+    visit("minPixelSize", &KyObjectRanges::minPixelSize);
+    visit("maxPixelSize", &KyObjectRanges::maxPixelSize);
+    visit("onlyMostNear", &KyObjectRanges::onlyMostNear);
+  }
+
   bool LimitsAnything() const {
     return minDistance > 0 || maxDistance > 0 || minPixelSize > 0 || maxPixelSize > 0 || onlyMostNear;
   }

@@ -26,6 +26,7 @@ class KyImageTileLayer : public KyLayer {
   void Draw(KyPass /*pass*/, KyRenderArgs& /*args*/) override {}
 
   KyImageTiles& GetTiles() { return tiles_; }
+  const KyTileDefinition& GetDefinition() const { return definition_; }
 
  private:
   KyTileDefinition definition_;

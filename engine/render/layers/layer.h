@@ -81,11 +81,7 @@ class KyLayer : public KyTracked {
   bool IsOnlyShowMostNearRange() const { return settings_.objects.onlyMostNear; }
   void SetOnlyShowMostNearRange(bool value) { Change(settings_.objects.onlyMostNear, value); }
 
- protected:
-  const KyObjectRanges& GetObjectRanges() const { return settings_.objects; }
-  void CopySettingsFrom(const KyLayer& other) { settings_ = other.settings_; }
-
- private:
+  // All of the above at once, as a workspace keeps them.
   struct Settings {
     KyString caption;
     bool visible = true;
@@ -95,8 +91,29 @@ class KyLayer : public KyTracked {
     double minAltitude = -1;  // of the eye
     double maxAltitude = -1;
     KyObjectRanges objects = {};
-  };
 
+    // The object ranges list theirs.
+    static void Fields(auto&& visit) {
+      visit("caption", &Settings::caption);
+      visit("visible", &Settings::visible);
+      visit("selectable", &Settings::selectable);
+      visit("editable", &Settings::editable);
+      visit("opaque", &Settings::opaque);
+      visit("minAltitude", &Settings::minAltitude);
+      visit("maxAltitude", &Settings::maxAltitude);
+    }
+  };
+  const Settings& GetSettings() const { return settings_; }
+  void SetSettings(const Settings& settings) {
+    settings_ = settings;
+    Changed();
+  }
+
+ protected:
+  const KyObjectRanges& GetObjectRanges() const { return settings_.objects; }
+  void CopySettingsFrom(const KyLayer& other) { settings_ = other.settings_; }
+
+ private:
   int id_;
   KyString name_;
   Settings settings_;

@@ -38,9 +38,11 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
 
 std::unique_ptr<KyLayer> OpenLayer(const KyString& path) {
   const std::optional<std::string> text = KyFile::Read(path);
-  if (!text) return nullptr;
-  return KyTileDefinition::LooksLikeOne(*text) ? OpenTileLayer(path, *text)
-                                               : KyFeatureLayer::Read(path, *text);
+  return text ? OpenLayer(path, *text) : nullptr;
+}
+
+std::unique_ptr<KyLayer> OpenLayer(const KyString& path, const std::string& text) {
+  return KyTileDefinition::LooksLikeOne(text) ? OpenTileLayer(path, text) : KyFeatureLayer::Read(path, text);
 }
 
 }  // namespace KyC

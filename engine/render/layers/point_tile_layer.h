@@ -22,6 +22,8 @@ class KyPointTileLayer : public KyFeatureLayer {
 
   void Prepare(KyRenderArgs& args) override;
 
+  const KyTileDefinition& GetDefinition() const { return definition_; }
+
  private:
   KyTileDefinition definition_;
   KyPointTiles tiles_;

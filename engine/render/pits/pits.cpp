@@ -37,6 +37,12 @@ void KyPits::RemoveAllPits() {
   RemoveIf([](const Entry&) { return true; });
 }
 
+std::vector<std::pair<KyString, const KyGeoPit*>> KyPits::GetNamedList() const {
+  std::vector<std::pair<KyString, const KyGeoPit*>> named;
+  for (const Entry& entry : entries_) named.emplace_back(entry.name, entry.pit.get());
+  return named;
+}
+
 std::vector<const KyGeoPit*> KyPits::GetList() const {
   std::vector<const KyGeoPit*> pits;
   for (const Entry& entry : entries_) pits.push_back(entry.pit.get());

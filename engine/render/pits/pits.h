@@ -22,6 +22,8 @@ class KyPits : public KyTracked {
   void RemoveAllPits();
 
   std::vector<const KyGeoPit*> GetList() const;
+  // With their names, in the order added.
+  std::vector<std::pair<KyString, const KyGeoPit*>> GetNamedList() const;
   // Changes whenever a pit may have.
   unsigned GetVersion() const { return version_; }
 

@@ -34,12 +34,16 @@ std::unique_ptr<KyHeightSource> GridOf(const std::string& text) {
 
 std::unique_ptr<KyTerrain> KyTerrain::Open(const KyString& path) {
   const std::optional<std::string> text = KyFile::Read(path);
-  if (!text) return nullptr;
+  return text ? Open(path, *text) : nullptr;
+}
+
+std::unique_ptr<KyTerrain> KyTerrain::Open(const KyString& path, const std::string& text) {
   std::unique_ptr<KyHeightSource> heights =
-      KyTileDefinition::LooksLikeOne(*text) ? TilesOf(path, *text) : GridOf(*text);
+      KyTileDefinition::LooksLikeOne(text) ? TilesOf(path, text) : GridOf(text);
   if (!heights) return nullptr;
   auto terrain = std::make_unique<KyTerrain>(path, std::move(heights));
   terrain->SetCaption(std::filesystem::path(path.Bytes()).stem().string());
+  terrain->path_ = path;
   return terrain;
 }
 
@@ -49,6 +53,7 @@ KyTerrain::KyTerrain(const KyString& name, std::unique_ptr<KyHeightSource> heigh
 std::unique_ptr<KyTerrain> KyTerrain::Clone() const {
   auto copy = std::make_unique<KyTerrain>(name_, heights_->Clone());
   copy->caption_ = caption_;
+  copy->path_ = path_;
   copy->visible_ = visible_;
   return copy;
 }

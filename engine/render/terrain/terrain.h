@@ -13,6 +13,8 @@ class KyTerrain : public KyTracked {
  public:
   // Null, with the reason reported, for a file that holds neither.
   static std::unique_ptr<KyTerrain> Open(const KyString& path);
+  // The same from the file's text, read elsewhere.
+  static std::unique_ptr<KyTerrain> Open(const KyString& path, const std::string& text);
 
   KyTerrain(const KyString& name, std::unique_ptr<KyHeightSource> heights);
 
@@ -25,6 +27,8 @@ class KyTerrain : public KyTracked {
 
   // Unique in the process.
   int GetID() const { return id_; }
+  // The file that it was opened from; empty for one made otherwise.
+  const KyString& GetPath() const { return path_; }
   const KyString& GetName() const { return name_; }
   void SetName(const KyString& name) { name_ = name; }
   const KyString& GetCaption() const { return caption_; }
@@ -40,6 +44,7 @@ class KyTerrain : public KyTracked {
   int id_;
   KyString name_;
   KyString caption_;
+  KyString path_;
   bool visible_ = true;
   std::unique_ptr<KyHeightSource> heights_;
 };

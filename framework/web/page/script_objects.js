@@ -7,6 +7,28 @@ const pageValues = []; // the page's own values among the arguments of the curre
 const hosts = new Map();
 const classes = new Map();
 const encoder = new TextEncoder();
+let bytesRead = null; // what readBytes found, until takeBytes copies it
+
+// The engine's own getters, so that no getter of the page's runs inside the module.
+const getterOf = (prototype, name) => Object.getOwnPropertyDescriptor(prototype, name).get;
+const typedArray = Object.getPrototypeOf(Uint8Array.prototype);
+const [viewBuffer, viewOffset, viewLength] = ['buffer', 'byteOffset', 'byteLength'].map((name) =>
+  getterOf(typedArray, name),
+);
+const bufferLength = getterOf(ArrayBuffer.prototype, 'byteLength');
+
+// The bytes of a typed array or an ArrayBuffer, or null for anything else.
+function bytesOf(value) {
+  try {
+    return new Uint8Array(viewBuffer.call(value), viewOffset.call(value), viewLength.call(value));
+  } catch {
+    try {
+      return new Uint8Array(value, 0, bufferLength.call(value));
+    } catch {
+      return null;
+    }
+  }
+}
 
 // The script objects of one attached element.
 export class ScriptHost {
@@ -169,6 +191,17 @@ export const scriptImports = {
   readAttribute() {
     const [object, name] = received.splice(-2);
     return pageValues.push(Object.getOwnPropertyDescriptor(object, name)?.value) - 1;
+  },
+
+  // Answers the size, or -1.
+  readBytes(index) {
+    bytesRead = bytesOf(pageValues[index]);
+    return bytesRead && bytesRead.length <= 0x7fffffff ? bytesRead.length : -1;
+  },
+
+  takeBytes(address) {
+    runtime.HEAPU8.set(bytesRead, address);
+    bytesRead = null;
   },
 
   writeAttribute() {

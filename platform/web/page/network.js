@@ -5,6 +5,7 @@ import { decodeText, runtime, wasm } from './module.js';
 const MAX_BYTES = 16 << 20; // as kMaxFetchBytes
 const TIMEOUT_MS = 30_000; // as the native build's, so that a stalled answer frees its place
 const running = new Map();
+let fetchedNow = ''; // one character for each byte
 
 async function fetchInto(id, url, signal) {
   const response = await fetch(url, { signal });
@@ -28,6 +29,33 @@ export const networkImports = {
       .then((succeeded) => {
         if (running.delete(id)) wasm.fetchEnded(id, succeeded);
       });
+  },
+
+  // A blocking request has no time limit in a browser. One with a login follows only the redirects that the
+  // browser follows, which drop the login on the way to another origin.
+  fetchNow(urlAddress, urlLength, authorizationAddress, authorizationLength) {
+    const request = new XMLHttpRequest();
+    try {
+      request.open('GET', decodeText(urlAddress, urlLength), false);
+      if (authorizationLength) {
+        request.setRequestHeader('Authorization', decodeText(authorizationAddress, authorizationLength));
+      }
+      // A blocking request cannot ask for bytes. This charset keeps each in the low bits of a character.
+      request.overrideMimeType('text/plain; charset=x-user-defined');
+      request.send();
+    } catch {
+      return 0;
+    }
+    fetchedNow = request.responseText.length > MAX_BYTES ? '' : request.responseText;
+    return request.responseText.length > MAX_BYTES ? 0 : request.status;
+  },
+
+  fetchedNowSize: () => fetchedNow.length,
+
+  takeFetchedNow(address) {
+    const memory = runtime.HEAPU8;
+    for (let i = 0; i < fetchedNow.length; i++) memory[address + i] = fetchedNow.charCodeAt(i);
+    fetchedNow = '';
   },
 
   cancel(id) {

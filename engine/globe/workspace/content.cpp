@@ -1,0 +1,25 @@
+#include "engine/globe/workspace/content.h"
+
+#include "engine/globe/scene.h"
+
+namespace KyC {
+
+void KyWorkSpaceContent::MoveInto(Ky3DScene& scene) {
+  scene.GetLayers()->ReplaceAllItems(std::move(layers));
+  scene.GetTerrains()->ReplaceAllItems(std::move(terrains));
+
+  KyFeatureStore& memoryFeatures = *scene.GetMemoryLayer()->GetFeatures();
+  memoryFeatures.RemoveAllFeature();
+  for (const KyRef<KyFeature>& feature : memory) memoryFeatures.AddFeature(feature);
+  memoryFeatures.SetRemainder(std::move(memoryRemainder));
+
+  KyPits& scenePits = *scene.GetPits();
+  scenePits.RemoveAllPits();
+  for (const auto& [name, pit] : pits) scenePits.AddPit(name, *pit);
+
+  scene.GetRenderArgs()->GetDisplaySettings() = display;
+  scene.GetRenderArgs()->GetCamera().JumpTo(camera);
+  scene.SetKeptAnimationPages(std::move(animationPages));
+}
+
+}  // namespace KyC
