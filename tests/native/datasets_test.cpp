@@ -319,6 +319,20 @@ TEST_F(DataFiles, ASaveThatCannotBeWrittenLeavesTheFileWholeAndTheEditsToSaveAga
             "trunk");
 }
 
+TEST_F(DataFiles, ADatasetMovedIntoAFileNeverTakesThePlaceOfTheOneThatIsStoredThere) {
+  const Script source = NewSource("store.geojson");
+  ASSERT_EQ(source.Call("AddDataset2", Seed()).Call("Save"), true);
+  const std::string stored = KyC::KyFile::Read(scratch / "store.geojson").value();
+  // Removing closes the dataset and leaves its file, which is still the source's one table.
+  source.Call("RemoveAt", 0);
+  KyC::KyFile::Write(scratch / "other.geojson", kSeed);
+  const Script moved =
+      source.Call("AddDataset2", Manager().Call("AddFileDataset", scratch / "other.geojson"));
+  moved.Call("GetFeatureByID", 1).Set("Name", "other");
+  EXPECT_EQ(moved.Call("Save"), false);
+  EXPECT_EQ(KyC::KyFile::Read(scratch / "store.geojson"), stored);
+}
+
 TEST_F(DataFiles, ACopyIsANewFileAndNeverTakesThePlaceOfAnother) {
   const Script dataset = Seed();
   EXPECT_EQ(dataset.Call("SaveAs", scratch / "copy.geojson"), true);
