@@ -218,6 +218,22 @@ TEST_P(Datasets, DeletingADatasetDropsItsTableAndDeletingASourceKeepsTheStore) {
   EXPECT_TRUE(again == kNull || again["Count"] == 0) << again;
 }
 
+TEST_P(Datasets, ADatasetMovedInNeverTakesThePlaceOfOneThatIsStoredThereAndClosed) {
+  const Script source = Stored()["DataSource"];
+  source.Call("RemoveAt", 0);
+  // Another dataset of the same name, from a file of its own.
+  fs::create_directory(scratch / "again");
+  KyC::KyFile::Write(scratch / "again/pipes.geojson", kSeed);
+  const Script moved =
+      source.Call("AddDataset2", Manager().Call("AddFileDataset", scratch / "again/pipes.geojson"));
+  moved.Call("GetFeatureByID", 1).Set("Name", "other");
+  EXPECT_EQ(moved.Call("Save"), false);
+  // Deleting the one that was never written there drops nothing either.
+  source.Call("DeleteAt", 0);
+  EXPECT_EQ(source["Count"], 0);
+  EXPECT_EQ(ReopenedDataset().Call("GetFeatureByID", 1)["Name"], "main");
+}
+
 TEST_P(Datasets, AFieldIsAddedOnlyWithATypeWidthAndNameThatTheStoreCanKeep) {
   const Script dataset = Stored();
   struct Case {
@@ -317,20 +333,6 @@ TEST_F(DataFiles, ASaveThatCannotBeWrittenLeavesTheFileWholeAndTheEditsToSaveAga
   Manager().Call("DeleteAllDataSources");
   EXPECT_EQ(Manager().Call("AddFileDataset", scratch / "store.geojson").Call("GetFeatureByID", 1)["Name"],
             "trunk");
-}
-
-TEST_F(DataFiles, ADatasetMovedIntoAFileNeverTakesThePlaceOfTheOneThatIsStoredThere) {
-  const Script source = NewSource("store.geojson");
-  ASSERT_EQ(source.Call("AddDataset2", Seed()).Call("Save"), true);
-  const std::string stored = KyC::KyFile::Read(scratch / "store.geojson").value();
-  // Removing closes the dataset and leaves its file, which is still the source's one table.
-  source.Call("RemoveAt", 0);
-  KyC::KyFile::Write(scratch / "other.geojson", kSeed);
-  const Script moved =
-      source.Call("AddDataset2", Manager().Call("AddFileDataset", scratch / "other.geojson"));
-  moved.Call("GetFeatureByID", 1).Set("Name", "other");
-  EXPECT_EQ(moved.Call("Save"), false);
-  EXPECT_EQ(KyC::KyFile::Read(scratch / "store.geojson"), stored);
 }
 
 TEST_F(DataFiles, ACopyIsANewFileAndNeverTakesThePlaceOfAnother) {
