@@ -335,6 +335,21 @@ TEST_F(DataFiles, ASaveThatCannotBeWrittenLeavesTheFileWholeAndTheEditsToSaveAga
             "trunk");
 }
 
+TEST_F(DataFiles, AGeoPackageTableKeepsFieldsNamedLikeItsKeyAndGeometry) {
+  const Script dataset = Seed(R"({"type":"FeatureCollection","features":[{"type":"Feature","id":4,
+    "properties":{"name":"hydrant","fid":17,"geom":"point"},"geometry":{"type":"Point","coordinates":[8.5,47.3]}}]})");
+  const Script source = Manager().Call("CreateDataSource", scratch / "store.gpkg", "", "", "", "", "", 1);
+  const Script moved = source.Call("AddDataset2", dataset);
+  EXPECT_EQ(moved.Call("Save"), true);
+
+  Manager().Call("DeleteAllDataSources");
+  const Script reopened = Manager().Call("AddFileDataset", scratch / "store.gpkg");
+  EXPECT_EQ((Values{reopened["FieldCount"], Count(reopened.Call("GetFeatureByFieldValue", "fid", "17", true)),
+                    Count(reopened.Call("GetFeatureByFieldValue", "geom", "point", true)),
+                    reopened.Call("GetFeatureByID", 4)["Geometry"]["X"]}),
+            (Values{2, 1, 1, 8.5}));
+}
+
 TEST_F(DataFiles, ACopyIsANewFileAndNeverTakesThePlaceOfAnother) {
   const Script dataset = Seed();
   EXPECT_EQ(dataset.Call("SaveAs", scratch / "copy.geojson"), true);
