@@ -112,12 +112,15 @@ void KyDataSource::DeleteDatasetAt(int index) {
   KyDataset* dataset = GetDatasetAt(index);
   if (!dataset) return;
   const std::string& name = dataset->GetName().Bytes();
-  // One that was never saved here has no table to drop. A GeoJSON file's one table goes by the file's name.
+  // One that was never saved here has no table to drop, even where a closed dataset left one of its name. A
+  // GeoJSON file's one table goes by the file's name.
+  const KyFeatureDataset* features = dataset->AsFeatureDataset();
   const std::vector<KyStoredDataset> stored = store_->List();
-  const bool isStored = kind_ == Kind::kGeoJson
-                            ? !stored.empty()
-                            : std::any_of(stored.begin(), stored.end(),
-                                          [&](const KyStoredDataset& each) { return each.name == name; });
+  const bool isStored =
+      !(features && features->IsNew()) &&
+      (kind_ == Kind::kGeoJson ? !stored.empty()
+                               : std::any_of(stored.begin(), stored.end(),
+                                             [&](const KyStoredDataset& each) { return each.name == name; }));
   if (isStored && !store_->Drop(name)) {
     Platform::Report("cannot delete " + name + " from " + name_.Bytes());
     return;

@@ -29,6 +29,8 @@ class KyFeatureDataset : public KyDataset {
   bool SaveAs(const KyString& path) override;
   bool SaveCopy(const KyString& path, const KyString& table, int kind) override;
   void MarkNew() override { whole_ = true; }
+  // Whether its storage has yet to receive it.
+  bool IsNew() const { return whole_; }
 
   // Reads it from a store, in place of what it held. False, with the reason reported, leaves it closed.
   bool Load(KyDataStore& store);

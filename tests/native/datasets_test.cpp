@@ -218,6 +218,22 @@ TEST_P(Datasets, DeletingADatasetDropsItsTableAndDeletingASourceKeepsTheStore) {
   EXPECT_TRUE(again == kNull || again["Count"] == 0) << again;
 }
 
+TEST_P(Datasets, ADatasetMovedInNeverTakesThePlaceOfOneThatIsStoredThereAndClosed) {
+  const Script source = Stored()["DataSource"];
+  source.Call("RemoveAt", 0);
+  // Another dataset of the same name, from a file of its own.
+  fs::create_directory(scratch / "again");
+  KyC::KyFile::Write(scratch / "again/pipes.geojson", kSeed);
+  const Script moved =
+      source.Call("AddDataset2", Manager().Call("AddFileDataset", scratch / "again/pipes.geojson"));
+  moved.Call("GetFeatureByID", 1).Set("Name", "other");
+  EXPECT_EQ(moved.Call("Save"), false);
+  // Deleting the one that was never written there drops nothing either.
+  source.Call("DeleteAt", 0);
+  EXPECT_EQ(source["Count"], 0);
+  EXPECT_EQ(ReopenedDataset().Call("GetFeatureByID", 1)["Name"], "main");
+}
+
 TEST_P(Datasets, AFieldIsAddedOnlyWithATypeWidthAndNameThatTheStoreCanKeep) {
   const Script dataset = Stored();
   struct Case {
@@ -332,6 +348,21 @@ TEST_F(DataFiles, ASaveThatCannotBeWrittenLeavesTheFileWholeAndTheEditsToSaveAga
   Manager().Call("DeleteAllDataSources");
   EXPECT_EQ(Manager().Call("AddFileDataset", scratch / "store.geojson").Call("GetFeatureByID", 1)["Name"],
             "trunk");
+}
+
+TEST_F(DataFiles, AGeoPackageTableKeepsFieldsNamedLikeItsKeyAndGeometry) {
+  const Script dataset = Seed(R"({"type":"FeatureCollection","features":[{"type":"Feature","id":4,
+    "properties":{"name":"hydrant","fid":17,"geom":"point"},"geometry":{"type":"Point","coordinates":[8.5,47.3]}}]})");
+  const Script source = Manager().Call("CreateDataSource", scratch / "store.gpkg", "", "", "", "", "", 1);
+  const Script moved = source.Call("AddDataset2", dataset);
+  EXPECT_EQ(moved.Call("Save"), true);
+
+  Manager().Call("DeleteAllDataSources");
+  const Script reopened = Manager().Call("AddFileDataset", scratch / "store.gpkg");
+  EXPECT_EQ((Values{reopened["FieldCount"], Count(reopened.Call("GetFeatureByFieldValue", "fid", "17", true)),
+                    Count(reopened.Call("GetFeatureByFieldValue", "geom", "point", true)),
+                    reopened.Call("GetFeatureByID", 4)["Geometry"]["X"]}),
+            (Values{2, 1, 1, 8.5}));
 }
 
 TEST_F(DataFiles, ACopyIsANewFileAndNeverTakesThePlaceOfAnother) {

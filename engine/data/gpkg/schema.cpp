@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/field_table.h"
 #include "engine/data/gpkg/binary_geometry.h"
 #include "engine/data/sqlite/statement.h"
 #include "platform/system.h"
@@ -80,6 +81,17 @@ std::string Refusal(const FeatureTable& table, KySqliteDatabase& database) {
   if (!IsLongitudeLatitude(database, table.srsId))
     return "the table " + table.name + " is not in longitude and latitude (EPSG:4326)";
   return "";
+}
+
+// A column of the table's own, under a name that no field has: the one wanted, else it with _1, _2 and so on.
+std::string FreeColumnName(const std::string& wanted, const std::vector<KyFieldAttr>& fields) {
+  const auto taken = [&](const std::string& name) {
+    return std::any_of(fields.begin(), fields.end(),
+                       [&](const KyFieldAttr& field) { return KyFieldTable::SameName(field.name, name); });
+  };
+  std::string name = wanted;
+  for (int suffix = 1; taken(name); ++suffix) name = wanted + "_" + std::to_string(suffix);
+  return name;
 }
 
 }  // namespace
@@ -167,8 +179,10 @@ std::optional<FeatureTable> FindFeatureTable(KySqliteDatabase& database, const s
 
 bool CreateFeatureTable(KySqliteDatabase& database, const std::string& name,
                         const std::vector<KyFieldAttr>& fields) {
-  std::string columns =
-      "fid INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, geom GEOMETRY, name TEXT, description TEXT";
+  const std::string geometryColumn = FreeColumnName("geom", fields);
+  std::string columns = KySqliteDatabase::Quote(FreeColumnName("fid", fields)) +
+                        " INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, " +
+                        KySqliteDatabase::Quote(geometryColumn) + " GEOMETRY, name TEXT, description TEXT";
   for (const KyFieldAttr& field : fields)
     columns += ", " + KySqliteDatabase::Quote(field.name) + " " + DeclarationOf(field);
   if (!database.Execute("CREATE TABLE " + KySqliteDatabase::Quote(name) + " (" + columns + ")")) return false;
@@ -176,9 +190,12 @@ bool CreateFeatureTable(KySqliteDatabase& database, const std::string& name,
                              "INSERT INTO gpkg_contents (table_name, data_type, identifier, srs_id) "
                              "VALUES (?1, 'features', ?1, ?2)");
   KySqliteStatement geometry(database,
-                             "INSERT INTO gpkg_geometry_columns VALUES (?, 'geom', 'GEOMETRY', ?, 2, 0)");
+                             "INSERT INTO gpkg_geometry_columns VALUES (?, ?, 'GEOMETRY', ?, 2, 0)");
   return contents.Bind(1, std::string_view(name)).Bind(2, std::int64_t{kLongitudeLatitude}).Run() &&
-         geometry.Bind(1, std::string_view(name)).Bind(2, std::int64_t{kLongitudeLatitude}).Run();
+         geometry.Bind(1, std::string_view(name))
+             .Bind(2, std::string_view(geometryColumn))
+             .Bind(3, std::int64_t{kLongitudeLatitude})
+             .Run();
 }
 
 bool WriteWidths(KySqliteDatabase& database, const std::string& table,

@@ -69,6 +69,11 @@ class GeoJsonStore : public KyDataStore {
       return false;
     }
     const KyTableChanges& table = changes.tables.front();
+    // A dataset new to the file would take the place of the one stored there, which may only be closed.
+    if (table.whole && !List().empty()) {
+      Platform::Report("the GeoJSON file " + path_ + " holds a dataset already");
+      return false;
+    }
     // The file is written whole and then put in place of the old one in a single rename.
     if (!KyFile::Write(
             path_, WriteGeoJson(table.features, WithFieldTable(table.features.GetRemainder(), table.fields))))
