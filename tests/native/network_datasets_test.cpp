@@ -138,6 +138,8 @@ struct NetworkStore {
 };
 
 const std::vector<NetworkStore> kNetworkStores = {
+    {"GeoJson", 0,
+     [](const std::string& place) { return Page::Values{place + ".geojson", "", "", "", "", ""}; }},
     {"GeoPackage", 1,
      [](const std::string& place) { return Page::Values{place + ".gpkg", "", "", "", "", ""}; }},
     {"Postgres", 3,

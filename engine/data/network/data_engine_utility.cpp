@@ -13,8 +13,10 @@ namespace {
 std::optional<std::string> RefusalOf(const KyDataSource& source, KyFeatureDataset& pipes,
                                      const std::string& name, const KyNetworkRecord& record) {
   if (name.empty()) return "a network needs a name";
-  // One GeoJSON file holds one table of features.
-  if (source.GetKind() == KyDataSource::Kind::kGeoJson) return "a GeoJSON file keeps no networks";
+  // One GeoJSON file holds one dataset, which may be a network.
+  if (source.GetKind() == KyDataSource::Kind::kGeoJson && source.GetDatasetCount() > 0) {
+    return "the GeoJSON file " + source.GetName().Bytes() + " holds a dataset already";
+  }
   if (!pipes.GetFeatures()) return pipes.GetName().Bytes() + " is closed";
   for (int index = 0; index < source.GetDatasetCount(); ++index) {
     const KyDataset& dataset = *source.GetDatasetAt(index);

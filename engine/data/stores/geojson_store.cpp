@@ -2,6 +2,7 @@
 
 #include "engine/common/file.h"
 #include "engine/data/field_table.h"
+#include "engine/data/network/network_file.h"
 #include "engine/data/store.h"
 #include "engine/feature/geojson/geojson.h"
 #include "engine/feature/geojson/json.h"
@@ -49,13 +50,18 @@ class GeoJsonStore : public KyDataStore {
 
   std::vector<KyStoredDataset> List() override {
     if (!text_ && !written_) return {};
+    // A file may hold a network instead: its two tables and its record.
+    const std::optional<std::string> text = text_ ? text_ : KyFile::Read(path_);
+    if (text) {
+      if (std::optional<KyStoredDataset> network = NetworkFile::Find(*text)) return {std::move(*network)};
+    }
     return {{std::filesystem::path(path_).stem().string(), ""}};
   }
 
-  bool Load(const std::string& /*name*/, KyFeatureStore& features,
-            std::vector<KyFieldAttr>& fields) override {
+  bool Load(const std::string& name, KyFeatureStore& features, std::vector<KyFieldAttr>& fields) override {
     std::optional<std::string> text = std::exchange(text_, std::nullopt);
     if (!text) text = KyFile::Read(path_);
+    if (text && NetworkFile::Find(*text)) text = NetworkFile::TableText(*text, name);
     if (!text || !ReadGeoJson(*text, path_, features)) return false;
     fields = ReadFieldTable(features.GetRemainder());
     KyFieldTable::AddMissing(features.GetAllFeatures(), fields);
@@ -64,7 +70,8 @@ class GeoJsonStore : public KyDataStore {
   }
 
   bool Write(const KySaveSet& changes) override {
-    if (changes.tables.size() != 1 || !changes.network.empty()) {
+    if (!changes.network.empty()) return WriteNetwork(changes);
+    if (changes.tables.size() != 1) {
       Platform::Report("the GeoJSON file " + path_ + " holds one table of features");
       return false;
     }
@@ -90,6 +97,16 @@ class GeoJsonStore : public KyDataStore {
   }
 
  private:
+  bool WriteNetwork(const KySaveSet& changes) {
+    std::vector<std::string> tables;
+    for (const KyTableChanges& table : changes.tables)
+      tables.push_back(
+          WriteGeoJson(table.features, WithFieldTable(table.features.GetRemainder(), table.fields)));
+    if (!KyFile::Write(path_, NetworkFile::Combine(changes, tables))) return false;
+    written_ = true;
+    return true;
+  }
+
   std::string path_;
   // What was read on opening, for the first Load.
   std::optional<std::string> text_;
