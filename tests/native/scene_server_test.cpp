@@ -62,7 +62,8 @@ TEST_F(SceneServer, AWrongLoginOrAStallAnswersFalseAndChangesNothing) {
 
 TEST_F(SceneServer, PathsThatLeaveTheServerAreRefused) {
   for (const char* path : {"../secret.geojson", "/etc/passwd", "file:///etc/passwd",
-                           "http://elsewhere/x.geojson", "data/%2e%2e/%2E%2E/x.geojson", "C:\\\\x.geojson"}) {
+                           "http://elsewhere/x.geojson", "data/%2e%2e/%2E%2E/x.geojson", "C:\\\\x.geojson",
+                           "data/..%2F..%2Fx.geojson", "data/..%5c..%5Cx.geojson"}) {
     server.Serve(
         "/scene.json",
         {.body = std::string(R"({"orvane":"workspace","version":1,"layers":[{"kind":"file","path":")") +
@@ -70,6 +71,9 @@ TEST_F(SceneServer, PathsThatLeaveTheServerAreRefused) {
     EXPECT_EQ(Connect("127.0.0.1", "", ""), false) << path;
   }
   EXPECT_EQ(globe["Layers"]["Count"].Number(), 0);
+  // Not even asked for, since a server may take an escaped separator for one.
+  EXPECT_EQ(server.CountOf("/data/..%2F..%2Fx.geojson"), 0);
+  EXPECT_EQ(server.CountOf("/data/..%5c..%5Cx.geojson"), 0);
 }
 
 // Through a proxy that is the test's server, a host that is not this machine can be reached over plain http.

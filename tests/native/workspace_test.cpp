@@ -49,6 +49,7 @@ class WorkSpace : public CameraFixture {
                          "https://tiles.test/{z}/{x}/{y}", "streets", "image");
     scene["Terrains"].Call("Add1", Write("data/hill.asc", Grid())).Set("Caption", "Hill");
     page.Show(page.Shape("GeoPolyline3D", {{{7, 46, 0}, {8, 47, 0}}})).Set("Name", "road");
+    scene["MemoryLayer"].Set("Visible", false).Set("Opaque", 30);
     const Script pit = page.Create("GeoPit").Set("PitDepth", 12.0);
     pit.Set("PitPolygon", page.Shape("GeoPolygon3D", {{{7, 46, 0}, {7.1, 46, 0}, {7.1, 46.1, 0}}}));
     scene.Call("AddPit", "dig", pit);
@@ -89,7 +90,10 @@ TEST_F(WorkSpace, ASavedSceneComesBackWhole) {
   EXPECT_EQ(streets["Name"].Text(), "streets");
   EXPECT_EQ(streets["EndLevel"].Number(), 9);
   EXPECT_EQ(scene["Terrains"].Call("Item", 0)["Caption"].Text(), "Hill");
-  EXPECT_EQ(scene["MemoryLayer"].Call("GetFeatureByIndex", 0)["Name"].Text(), "road");
+  const Script memory = scene["MemoryLayer"];
+  EXPECT_EQ(memory.Call("GetFeatureByIndex", 0)["Name"].Text(), "road");
+  EXPECT_EQ(memory["Visible"], false);
+  EXPECT_NEAR(memory["Opaque"].Number(), 30, 1e-4);
   EXPECT_EQ(scene.Call("GetPitByName", "dig")["PitDepth"].Number(), 12);
   EXPECT_EQ(scene["GroundOpaque"].Number(), 0.5);
   EXPECT_EQ(scene["CameraState"]["Heading"].Number(), 45);

@@ -12,6 +12,7 @@ void KyWorkSpaceContent::MoveInto(Ky3DScene& scene) {
   memoryFeatures.RemoveAllFeature();
   for (const KyRef<KyFeature>& feature : memory) memoryFeatures.AddFeature(feature);
   memoryFeatures.SetRemainder(std::move(memoryRemainder));
+  if (memorySettings) scene.GetMemoryLayer()->SetSettings(*memorySettings);
 
   KyPits& scenePits = *scene.GetPits();
   scenePits.RemoveAllPits();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/common/camera_state.h"
@@ -21,6 +22,7 @@ struct KyWorkSpaceContent {
   std::vector<std::unique_ptr<KyTerrain>> terrains;
   KyFeatureArray memory;  // loose, for the memory layer
   KyJsonText memoryRemainder;
+  std::optional<KyLayer::Settings> memorySettings;  // none in a file without them: the scene keeps its own
   std::vector<std::pair<KyString, KyRef<KyGeoPit>>> pits;
   KyJsonText animationPages;
 

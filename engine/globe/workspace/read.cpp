@@ -40,6 +40,13 @@ T FieldsIn(const KyJson& object, const char* name) {
   return loaded;
 }
 
+// What a layer's entry sets on it.
+KyLayer::Settings SettingsOf(const KyJson& entry) {
+  KyLayer::Settings settings = FieldsIn<KyLayer::Settings>(entry, "settings");
+  settings.objects = FieldsIn<KyObjectRanges>(entry, "objects");
+  return settings;
+}
+
 // Closes the data sources that were opened since, unless told to keep them.
 class SourcesOpened {
  public:
@@ -69,6 +76,8 @@ class Reader {
     for (const KyJson& entry : ListOf(file, "layers")) content.layers.push_back(LayerOf(entry));
     for (const KyJson& entry : ListOf(file, "terrains")) content.terrains.push_back(TerrainOf(entry));
     ReadMemory(Member(file, "memory"), content);
+    if (const KyJson& memoryLayer = Member(file, "memoryLayer"); memoryLayer.is_object())
+      content.memorySettings = SettingsOf(memoryLayer);
     ReadPits(Member(file, "pits"), content);
     content.animationPages = {GeoJson::Dump(ListOf(file, "animationPages"))};
     return content;
@@ -111,9 +120,7 @@ class Reader {
       throw KyWorkSpaceRefusal{"it has a layer of the unknown kind " + kind};
     }
     if (!layer) throw KyWorkSpaceRefusal{"one of its layers cannot be opened"};
-    KyLayer::Settings settings = FieldsIn<KyLayer::Settings>(entry, "settings");
-    settings.objects = FieldsIn<KyObjectRanges>(entry, "objects");
-    layer->SetSettings(settings);
+    layer->SetSettings(SettingsOf(entry));
     return layer;
   }
 

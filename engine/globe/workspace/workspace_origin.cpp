@@ -29,8 +29,18 @@ bool ClimbsUp(std::string segment) {
   return segment == "..";
 }
 
+// An escaped '/' or '\\', which a server may take for one and so climb by a segment that looks harmless here.
+bool HidesSeparator(const std::string& path) {
+  for (size_t at = path.find('%'); at != std::string::npos; at = path.find('%', at + 1)) {
+    const std::string code = path.substr(at + 1, 2);
+    if (code == "2f" || code == "2F" || code == "5c" || code == "5C") return true;
+  }
+  return false;
+}
+
 std::string OnServer(const std::string& path) {
-  const bool usable = !path.empty() && path.front() != '/' && path.find(':') == std::string::npos;
+  const bool usable =
+      !path.empty() && path.front() != '/' && path.find(':') == std::string::npos && !HidesSeparator(path);
   for (const char c : path) {
     if (!usable || !IsPathCharacter(c))
       throw KyWorkSpaceRefusal{"it names " + path + ", which is not on the server"};

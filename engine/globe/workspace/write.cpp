@@ -39,6 +39,12 @@ std::optional<KyJson> DatasetEntry(const KyDataset& dataset, const std::string& 
   return entry;
 }
 
+// What a script sets on the layer, as the entries of the layers hold it.
+void AddSettings(const KyLayer& layer, KyJson& entry) {
+  entry["settings"] = FieldsOf(layer.GetSettings());
+  entry["objects"] = FieldsOf(layer.GetSettings().objects);
+}
+
 // Nothing for a kind of layer that the file has no word for.
 std::optional<KyJson> EntryOf(const KyLayer& layer, const std::string& folder) {
   KyJson entry;
@@ -55,8 +61,7 @@ std::optional<KyJson> EntryOf(const KyLayer& layer, const std::string& folder) {
   } else {
     return std::nullopt;
   }
-  entry["settings"] = FieldsOf(layer.GetSettings());
-  entry["objects"] = FieldsOf(layer.GetSettings().objects);
+  AddSettings(layer, entry);
   return entry;
 }
 
@@ -107,6 +112,8 @@ std::string WriteWorkSpace(Ky3DScene& scene, const std::string& folder) {
   file["layers"] = LayersOf(*scene.GetLayers(), folder);
   file["terrains"] = TerrainsOf(*scene.GetTerrains(), folder);
   file["memory"] = GeoJson::Parse({WriteGeoJson(*scene.GetMemoryLayer()->GetFeatures())});
+  file["memoryLayer"] = KyJson::object();
+  AddSettings(*scene.GetMemoryLayer(), file["memoryLayer"]);
   file["pits"] = PitsOf(*scene.GetPits());
   file["animationPages"] = GeoJson::Parse(scene.GetKeptAnimationPages());
   return GeoJson::Dump(file);
