@@ -264,7 +264,7 @@ TEST_F(DatasetJoints, JoiningADatasetShowsInItsLayersAndTheMovedEndsAreSaved) {
   EXPECT_NEAR(EastOfTail(reopened.Call("GetFeatureByIndex", 0)), 0, 1e-3);
 }
 
-TEST_F(DatasetJoints, AJointPieceBetweenPipesOfADatasetJoinsTheDatasetAndShowsInEveryLayerOverIt) {
+TEST_F(DatasetJoints, AJointPieceBetweenPipesOfADatasetJoinsTheDatasetShowsInEveryLayerOverItAndIsSaved) {
   const Script dataset = Mains({{{-60, 0, 0}, {-6, 0, 0}}, {{6, 0, 0}, {60, 0, 0}}});
   const Script picked = layers.Call("Add2", dataset);
   const Script other = layers.Call("Add2", dataset);
@@ -280,6 +280,10 @@ TEST_F(DatasetJoints, AJointPieceBetweenPipesOfADatasetJoinsTheDatasetAndShowsIn
   EXPECT_EQ((Values{Count(dataset), Count(other), piece["Dataset"]["Name"]}), (Values{3, 3, "mains"}));
   picked.Set("Visible", false);
   EXPECT_TRUE(Covers(0));
+
+  ASSERT_EQ(dataset.Call("Save"), true);
+  Manager().Call("DeleteAllDataSources");
+  EXPECT_EQ(Count(Manager().Call("AddFileDataset", PathOf("mains.geojson"))), 3);
 }
 
 }  // namespace
