@@ -191,6 +191,28 @@ class DatasetJoints : public DatasetLayers {
     }
     return dataset;
   }
+  // Magenta pipes, seen from where a pixel is a metre.
+  Script Mains(const std::vector<Places>& pipes) {
+    Look(0, 0, kMetrePerPixel);
+    const Script dataset = Pipes("mains", pipes);
+    for (int i = 0; i < Count(dataset); ++i) {
+      dataset.Call("GetFeatureByIndex", i)["Geometry"]["Style"]
+          .Set("LineColor", Color(255, 0, 255))
+          .Set("Radius", 3);
+    }
+    return dataset;
+  }
+  // Whether something is drawn there, on the equator, over the sea beside the pipes.
+  bool Covers(double east) {
+    const Picture picture = Paint();
+    return ColorAt(picture, east * kMetre, 0).DistanceTo(ColorAt(picture, 0, 40 * kMetre)) > 60;
+  }
+  static double EastOfTail(const Script& pipe) {
+    const Script part = pipe["Geometry"].Call("Item", 0);
+    return part.Call("Item", static_cast<int>(part["Count"].Number()) - 1)["X"].Number() / kMetre;
+  }
+  static constexpr double kMetrePerPixel = 362.13;
+
   static std::vector<bool> Joints(const Script& dataset) {
     std::vector<bool> joints;
     for (int i = 0; i < Count(dataset); ++i) {
@@ -225,6 +247,43 @@ TEST_F(DatasetJoints, ADatasetClearsAJointThatMoreThanOnePipeMeetsCountingBothEn
   globe.Call("ButtjointPipelineDataset", pair, false, 3.0);
   EXPECT_EQ(pair.Call("Open"), true);
   EXPECT_EQ(Count(pair), 2);
+}
+
+TEST_F(DatasetJoints, JoiningADatasetShowsInItsLayersAndTheMovedEndsAreSaved) {
+  const Script dataset = Mains({{{-60, 0, 0}, {-4, 0, 0}}, {{4, 0, 0}, {60, 0, 0}}});
+  const Script shown = layers.Call("Add2", dataset);
+  ASSERT_TRUE(Covers(-30) && !Covers(0));
+
+  globe.Call("ButtjointPipelineDataset", dataset, true, 8.1);
+  EXPECT_TRUE(Covers(0) && Covers(-2) && Covers(2));
+  EXPECT_NEAR(EastOfTail(shown.Call("GetFeatureByIndex", 0)), 0, 1e-6);
+
+  ASSERT_EQ(dataset.Call("Save"), true);
+  Manager().Call("DeleteAllDataSources");
+  const Script reopened = Manager().Call("AddFileDataset", PathOf("mains.geojson"));
+  EXPECT_NEAR(EastOfTail(reopened.Call("GetFeatureByIndex", 0)), 0, 1e-3);
+}
+
+TEST_F(DatasetJoints, AJointPieceBetweenPipesOfADatasetJoinsTheDatasetShowsInEveryLayerOverItAndIsSaved) {
+  const Script dataset = Mains({{{-60, 0, 0}, {-6, 0, 0}}, {{6, 0, 0}, {60, 0, 0}}});
+  const Script picked = layers.Call("Add2", dataset);
+  const Script other = layers.Call("Add2", dataset);
+  Paint();
+  for (const double east : {-30.0, 30.0}) {
+    const Script pixel = globe.Call("SceneToScreen", Point(east * kMetre, 0));
+    ASSERT_NE(globe.Call("HitTest", pixel["X"], pixel["Y"], true, false), kNull) << east;
+  }
+  ASSERT_FALSE(Covers(0));
+
+  const Script piece = globe.Call("InsertJointPipeline", false);
+  ASSERT_NE(piece, kNull);
+  EXPECT_EQ((Values{Count(dataset), Count(other), piece["Dataset"]["Name"]}), (Values{3, 3, "mains"}));
+  picked.Set("Visible", false);
+  EXPECT_TRUE(Covers(0));
+
+  ASSERT_EQ(dataset.Call("Save"), true);
+  Manager().Call("DeleteAllDataSources");
+  EXPECT_EQ(Count(Manager().Call("AddFileDataset", PathOf("mains.geojson"))), 3);
 }
 
 }  // namespace
