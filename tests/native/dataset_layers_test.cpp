@@ -286,4 +286,14 @@ TEST_F(DatasetJoints, AJointPieceBetweenPipesOfADatasetJoinsTheDatasetShowsInEve
   EXPECT_EQ(Count(Manager().Call("AddFileDataset", PathOf("mains.geojson"))), 3);
 }
 
+TEST_F(DatasetJoints, TheJointsOfADatasetAreSavedWithItsPipes) {
+  const Script pair = Mains({{{1, 0, 0}, {60, 0, 0}}, {{-60, 0, 0}, {-0.05, 0, 0}}});
+  globe.Set("ButtjointTolerance", 2);
+  globe.Call("ButtjointPipelineDataset1", pair);
+  ASSERT_EQ(pair.Call("Save"), true);
+  Manager().Call("DeleteAllDataSources");
+  const Script reopened = Manager().Call("AddFileDataset", PathOf("mains.geojson"));
+  EXPECT_EQ(Joints(reopened), (std::vector<bool>{true, false, false, true}));
+}
+
 }  // namespace
