@@ -203,7 +203,7 @@ export default function (plugin, page) {
       .map((id) => markers.get(id)?.name)
       .sort();
     page.say(
-      `Shut ${names.join(', ') || 'nothing'}, and ${dry.size} pipes run dry.`,
+      `Shut ${names.join(', ') || 'nothing'}, and ${dry.size === 1 ? '1 pipe runs' : `${dry.size} pipes run`} dry.`,
     );
   });
   page.button('Open every valve', () => {
