@@ -19,6 +19,13 @@ std::unique_ptr<KyDataset> ReadStoredDataset(KyDataSource& source, const KyStore
   return dataset;
 }
 
+// The names that a dataset takes in its storage: its own, and a network's two tables.
+std::vector<const KyDataset*> TablesOf(KyDataset& dataset) {
+  KyNetworkDataset* network = dataset.AsNetworkDataset();
+  if (!network) return {&dataset};
+  return {&dataset, network->GetNodeDataset(), network->GetEdgeDataset()};
+}
+
 }  // namespace
 
 KyDataSource::KyDataSource(Kind kind, const KyString& name, std::unique_ptr<KyDataStore> store)
@@ -58,6 +65,15 @@ KyDataset* KyDataSource::FindDatasetByAlias(const KyString& alias) const {
   return found == datasets_.end() ? nullptr : found->get();
 }
 
+const KyDataset* KyDataSource::FindTableNamed(const std::string& name) const {
+  for (const std::unique_ptr<KyDataset>& each : datasets_) {
+    for (const KyDataset* table : TablesOf(*each)) {
+      if (KyFieldTable::SameName(table->GetName().Bytes(), name)) return table;
+    }
+  }
+  return nullptr;
+}
+
 bool KyDataSource::AddDataset(KyDataset& dataset) {
   KyDataSource* from = dataset.GetDataSource();
   if (from == this && IndexOf(&dataset) >= 0) return true;
@@ -65,10 +81,12 @@ bool KyDataSource::AddDataset(KyDataset& dataset) {
   std::string refusal;
   if (kind_ == Kind::kGeoJson && !datasets_.empty()) {
     refusal = "a GeoJSON file holds one dataset";
-  } else if (std::any_of(datasets_.begin(), datasets_.end(), [&](const std::unique_ptr<KyDataset>& each) {
-               return KyFieldTable::SameName(each->GetName().Bytes(), name);
-             })) {
-    refusal = "it holds a dataset of that name already";
+  } else {
+    for (const KyDataset* table : TablesOf(dataset)) {
+      if (!FindTableNamed(table->GetName().Bytes())) continue;
+      refusal = "it holds a dataset or table named " + table->GetName().Bytes() + " already";
+      break;
+    }
   }
   std::unique_ptr<KyDataset> taken = refusal.empty() && from ? from->Release(dataset) : nullptr;
   if (refusal.empty() && !taken) refusal = "it is part of a network, and moves only with its network";

@@ -35,6 +35,8 @@ class KyDataSource : public KyTracked {
   KyDataset* GetDatasetAt(int index) const;
   KyDataset* FindDatasetByName(const KyString& name) const;
   KyDataset* FindDatasetByAlias(const KyString& alias) const;
+  // The dataset or network table here that has that name, as the stores compare names, or null.
+  const KyDataset* FindTableNamed(const std::string& name) const;
 
   // Takes the dataset over from whichever source held it; its storage receives it at the dataset's next save.
   // False, with the reason reported, for what cannot move.

@@ -170,10 +170,12 @@ export default function (plugin, page) {
   plugin.addEventListener('FireFeatureSelected', (feature) => {
     const clicked = edges.get(feature.ID);
     if (!clicked) return;
+    // The main is fed from both ends and the ring from both sides, so only the stretch between the shut
+    // valves runs dry: what lies beyond them is still fed.
     const result = network.CloseValveAnalysis(
       feature.ID,
       false,
-      true,
+      false,
     );
     // Scripts read the ids through the nodes that they name.
     const ids = (list) => {
@@ -187,21 +189,21 @@ export default function (plugin, page) {
       ids(result.ResNodeIDs),
       ids(result.ResValveIDs),
     ];
-    // Every pipe here runs as it was drawn, so the node at its start feeds it.
+    // A pipe in the stretch has both ends in it or at its valves.
+    const inside = (node) => dryNodes.has(node) || shut.has(node);
     const dry = new Set([feature.ID]);
-    for (const [
-      id,
-      {
-        nodes: [start],
-      },
-    ] of edges)
-      if (dryNodes.has(start) || shut.has(start)) dry.add(id);
+    for (const [id, { nodes }] of edges)
+      if (
+        nodes.every(inside) &&
+        nodes.some((node) => dryNodes.has(node))
+      )
+        dry.add(id);
     paint(dry, shut);
     const names = [...shut]
       .map((id) => markers.get(id)?.name)
       .sort();
     page.say(
-      `Shut ${names.join(', ') || 'nothing'}, and ${dry.size} pipes run dry.`,
+      `Shut ${names.join(', ') || 'nothing'}, and ${dry.size === 1 ? '1 pipe runs' : `${dry.size} pipes run`} dry.`,
     );
   });
   page.button('Open every valve', () => {

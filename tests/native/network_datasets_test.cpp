@@ -235,6 +235,25 @@ TEST_F(Networks, AreMadeOnlyFromPipesIntoASourceThatCanKeepThem) {
   EXPECT_EQ(source["Count"], 2);
 }
 
+// A network takes three names in its storage: its own and those of its two tables.
+TEST_F(Networks, JoinNoSourceWhereOneOfTheirNamesIsTaken) {
+  const Script source = Package();
+  const Script pipes = FileDataset("pipes.geojson", kPipes);
+  const Script network = Generate(source);
+  const Script other = Manager().Call("CreateDataSource", In("other.gpkg"), "", "", "", "", "", 1);
+  ASSERT_NE(other.Call("AddDataset2", FileDataset("water_nodes.geojson", kPipes)), kNull);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(source.Call("AddDataset2", FileDataset("water_edges.geojson", kPipes)), kNull);
+  EXPECT_EQ(
+      Manager().Call("GeneratePipelineNetwork1", source, pipes, "water_nodes", 0.5, 0.5, "", "", true, false),
+      kNull);
+  EXPECT_EQ(other.Call("AddDataset2", network), kNull);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("named water_nodes already"), std::string::npos);
+  EXPECT_EQ((Values{source["Count"], other["Count"], network["DataSource"]["Name"]}),
+            (Values{1, 1, source["Name"]}));
+  EXPECT_EQ(network.Call("Save"), true);
+}
+
 TEST_F(Networks, AWrapperOfADeletedNetworkAnswersNothing) {
   const Script source = Package();
   const Script network = Generate(source);

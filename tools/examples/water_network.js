@@ -59,7 +59,6 @@ function valves() {
     [60, 8],
     [0, -10],
     [0, 90],
-    [0, -55],
   ];
   return at.map((where, index) => valve(`V${index + 1}`, where));
 }

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/data/field_table.h"
 #include "engine/data/network/network_columns.h"
 #include "platform/system.h"
 
@@ -18,12 +17,9 @@ std::optional<std::string> RefusalOf(const KyDataSource& source, KyFeatureDatase
     return "the GeoJSON file " + source.GetName().Bytes() + " holds a dataset already";
   }
   if (!pipes.GetFeatures()) return pipes.GetName().Bytes() + " is closed";
-  for (int index = 0; index < source.GetDatasetCount(); ++index) {
-    const KyDataset& dataset = *source.GetDatasetAt(index);
-    for (const std::string& taken : {name, record.nodes, record.edges}) {
-      if (KyFieldTable::SameName(dataset.GetName().Bytes(), taken)) {
-        return source.GetName().Bytes() + " holds a dataset named " + taken + " already";
-      }
+  for (const std::string& taken : {name, record.nodes, record.edges}) {
+    if (source.FindTableNamed(taken)) {
+      return source.GetName().Bytes() + " holds a dataset or table named " + taken + " already";
     }
   }
   return std::nullopt;
