@@ -1,7 +1,6 @@
 // What pipe networks cost to make and to walk, as they grow.
 
 const pause = () => new Promise((resolve) => setTimeout(resolve, 20));
-const median = (values) => values.sort((a, b) => a - b)[values.length >> 1];
 const DEGREES_A_METRE = 1 / 111_320;
 
 // A grid of streets `side` pipes wide, 20 m apart, each pipe running east or north, so that a corner feeds
@@ -26,14 +25,15 @@ function streetGrid(plugin, side) {
   return pipes;
 }
 
-// The milliseconds of making the network and of walking it from its corner, the best of three.
+// The milliseconds of making the network and of walking it from its corner, the best of five: the least is the
+// cost with the least of the machine's other work in it.
 async function generateAndTrace(plugin, side) {
   const manager = plugin.Globe.DataManager;
   manager.DeleteAllDataSources();
   const pipes = streetGrid(plugin, side);
   const source = manager.CreateDataSource(`/tmp/bench${side}.gpkg`, '', '', '', '', '', 1);
   const costs = [];
-  for (let round = 0; round < 3; round++) {
+  for (let round = 0; round < 5; round++) {
     await pause();
     const began = performance.now();
     const network = manager.GeneratePipelineNetwork1(source, pipes, 'grid', 0.5, 0.5, '', '', true, false);
@@ -43,7 +43,7 @@ async function generateAndTrace(plugin, side) {
     costs.push(performance.now() - began);
     source.DeleteByName('grid');
   }
-  return { count: pipes.GetAllFeatures().Count.toLocaleString('en'), milliseconds: median(costs) };
+  return { count: pipes.GetAllFeatures().Count.toLocaleString('en'), milliseconds: Math.min(...costs) };
 }
 
 export async function pipeNetworks(plugin) {
