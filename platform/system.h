@@ -15,7 +15,8 @@ std::string GetModuleFolder();
 // relative to the page. Answers whether `bytes` was filled.
 bool FetchMissingFile(const std::string& path, std::string& bytes);
 
-// Says that the file is complete. In a browser, one under /files is now stored for later visits.
+// Says that the file is complete, or gone. In a browser, one under /files is now stored for later visits as
+// it is, or forgotten.
 void KeepFile(const std::string& path);
 
 }  // namespace Platform

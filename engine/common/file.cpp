@@ -67,6 +67,7 @@ std::optional<std::string> KyFile::Read(const KyString& path) {
 bool KyFile::Delete(const KyString& path) {
   std::error_code error;
   fs::remove(path.Bytes(), error);
+  if (!error) Platform::KeepFile(path.Bytes());
   return !error;
 }
 

@@ -41,6 +41,18 @@ for (const [path, kind] of [
   });
 }
 
+pageTest('a GeoJSON file whose dataset was deleted is gone after a reload', async (page) => {
+  const gone = await page.evaluate(() => {
+    Orvane.files.write('gone.geojson', JSON.stringify({ type: 'FeatureCollection', features: [] }));
+    globe.DataManager.OpenFileDataSource('gone.geojson').DeleteAt(0);
+    return Orvane.files.read('gone.geojson');
+  });
+  assert.equal(gone, null);
+  await page.reload();
+  await page.evaluate(() => start());
+  assert.equal(await page.evaluate(() => Orvane.files.read('gone.geojson')), null);
+});
+
 pageTest('a browser reaches no database server', async (page, complaints) => {
   const opened = await page.evaluate(() =>
     globe.DataManager.OpenDataSource(

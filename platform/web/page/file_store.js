@@ -27,10 +27,13 @@ export async function openStore() {
   }
 }
 
+// Null forgets the file.
 export function storeFile(path, bytes) {
   if (!database) return;
   const transaction = database.transaction(STORE, 'readwrite');
   transaction.onabort = () => warn(transaction.error);
-  transaction.objectStore(STORE).put(bytes, path);
+  const store = transaction.objectStore(STORE);
+  if (bytes) store.put(bytes, path);
+  else store.delete(path);
   transaction.commit(); // at once, in case the page is about to go
 }

@@ -44,9 +44,17 @@ export async function mountFileSystem(dataFiles) {
   fs = runtime.FS;
 }
 
+// Stores the file as it is now, or forgets one that is gone.
 export function keepFile(name) {
   const path = resolve(name);
-  if (path.startsWith(`${KEPT_FOLDER}/`)) storeFile(path, fs.readFile(path));
+  if (!path.startsWith(`${KEPT_FOLDER}/`)) return;
+  storeFile(
+    path,
+    attempt(
+      () => fs.readFile(path),
+      () => null,
+    ),
+  );
 }
 
 function toBytes(content) {
