@@ -283,14 +283,17 @@ KyDataStore* KyFeatureDataset::GetStore() const {
   return source ? &source->GetStore() : nullptr;
 }
 
+// A dataset that is written whole at its next save need not note which features changed.
 void KyFeatureDataset::Watcher::OnFeatureChanged(KyFeature& feature) {
-  dataset_.changed_.insert(feature.GetID());
+  if (!dataset_.whole_) dataset_.changed_.insert(feature.GetID());
   ++dataset_.version_;
 }
 
 void KyFeatureDataset::Watcher::OnFeatureRemoved(KyFeature& feature) {
-  dataset_.changed_.erase(feature.GetID());
-  dataset_.removed_.insert(feature.GetID());
+  if (!dataset_.whole_) {
+    dataset_.changed_.erase(feature.GetID());
+    dataset_.removed_.insert(feature.GetID());
+  }
   ++dataset_.version_;
 }
 

@@ -57,13 +57,14 @@ KyNetworkDataset* KyDataEngineUtility::Generate(KyDataSource& source, KyFeatureD
   }
   auto network = std::make_unique<KyNetworkDataset>(name, record);
   network->SetDataSource(&source);
+  // Before it is filled: what is new is written whole, so its features need not be noted one by one.
+  network->MarkNew();
   for (const KyFieldAttr& field : NetworkColumns::NodeFields()) network->GetNodeDataset()->AddField(field);
   for (const KyFieldAttr& field : EdgeFieldsFor(settings, pipes.GetFieldTable())) {
     network->GetEdgeDataset()->AddField(field);
   }
   BuildPipeNetwork(*pipes.GetFeatures(), settings, *network->GetNodeDataset()->GetFeatures(),
                    *network->GetEdgeDataset()->GetFeatures());
-  network->MarkNew();
   return static_cast<KyNetworkDataset*>(&source.Adopt(std::move(network)));
 }
 
