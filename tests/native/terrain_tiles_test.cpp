@@ -11,6 +11,7 @@
 #include "engine/render/tiles/tile_grid.h"
 #include "tests/native/camera_fixture.h"
 #include "tests/support/png.h"
+#include "tests/support/private_caches.h"
 #include "tests/support/tile_server.h"
 
 namespace {
@@ -64,7 +65,8 @@ double Slope(double longitude, double latitude) {
 class TerrainTiles : public CameraFixture {
  protected:
   TerrainTiles()
-      : folder_(fs::temp_directory_path() / ("orvane-terrain-tiles-" + std::to_string(::getpid()))) {
+      : folder_(fs::temp_directory_path() / ("orvane-terrain-tiles-" + std::to_string(::getpid()))),
+        caches_(folder_) {
     fs::create_directories(folder_);
     globe.Set("ControlPanelVisible", false);
   }
@@ -153,6 +155,7 @@ class TerrainTiles : public CameraFixture {
 
   Script terrains = globe["Terrains"];
   fs::path folder_;
+  const PrivateCaches caches_;
   TileServer server_;
 };
 

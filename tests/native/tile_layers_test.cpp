@@ -9,6 +9,7 @@
 #include "engine/render/tiles/tile_grid.h"
 #include "tests/native/camera_fixture.h"
 #include "tests/support/png.h"
+#include "tests/support/private_caches.h"
 #include "tests/support/tile_server.h"
 
 namespace {
@@ -23,18 +24,11 @@ Rgb ColorOf(const KyC::KyTileKey& key) {
 
 class TileLayers : public CameraFixture {
  protected:
-  // The caches are the process's, and tests in other processes use them too: these clear their own.
-  TileLayers() : folder_(fs::temp_directory_path() / ("orvane-tiles-" + std::to_string(::getpid()))) {
+  TileLayers() {
     globe.Set("ControlPanelVisible", false);
     fs::create_directories(folder_);
-    KyC::KyFile::m_strAppTempPath = (folder_ / "Temp/").string();
-    KyC::KyFile::m_strAppCachePath = (folder_ / "Cache/").string();
   }
-  ~TileLayers() override {
-    KyC::KyFile::m_strAppTempPath = temp_;
-    KyC::KyFile::m_strAppCachePath = cache_;
-    fs::remove_all(folder_);
-  }
+  ~TileLayers() override { fs::remove_all(folder_); }
 
   // Tiles of one level in a folder, as z/x/y.png, over the part of the earth given.
   std::string WriteTiles(KyTileGrid grid, int level, double west, double east, double south, double north) {
@@ -61,9 +55,9 @@ class TileLayers : public CameraFixture {
     return ColorAt(Paint(), longitude, latitude);
   }
 
-  fs::path folder_;
-  const KyC::KyString temp_ = KyC::KyFile::m_strAppTempPath;
-  const KyC::KyString cache_ = KyC::KyFile::m_strAppCachePath;
+  const fs::path folder_ = fs::temp_directory_path() / ("orvane-tiles-" + std::to_string(::getpid()));
+  // These tests clear their caches and count what the caches serve.
+  const PrivateCaches caches_{folder_};
 };
 
 TEST_F(TileLayers, ThePictureOfTheTileUnderAPlaceShowsThereInBothGrids) {
