@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/data/field_table.h"
+#include "engine/data/from_the_end.h"
 #include "platform/system.h"
 
 namespace KyC {
@@ -131,9 +132,7 @@ KyDataSource* KyDataManager::GetDataSourceByCaption(const std::string& caption) 
 
 template <class Wanted>
 void KyDataManager::ForEachFromTheEnd(const Wanted& wanted, void (KyDataManager::*action)(int)) {
-  for (int i = GetDataSourceCount() - 1; i >= 0; --i) {
-    if (wanted(*sources_[static_cast<size_t>(i)])) (this->*action)(i);
-  }
+  KyC::ForEachFromTheEnd(sources_, wanted, [&](int index) { (this->*action)(index); });
 }
 
 void KyDataManager::Remove(int index) {

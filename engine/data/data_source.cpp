@@ -4,6 +4,7 @@
 
 #include "engine/data/feature_dataset.h"
 #include "engine/data/field_table.h"
+#include "engine/data/from_the_end.h"
 #include "engine/data/network/network_dataset.h"
 #include "platform/system.h"
 
@@ -111,15 +112,15 @@ void KyDataSource::RemoveDatasetAt(int index) {
 }
 
 void KyDataSource::RemoveDatasetByName(const std::string& name) {
-  for (int i = GetDatasetCount() - 1; i >= 0; --i) {
-    if (GetDatasetAt(i)->GetName().Bytes() == name) RemoveDatasetAt(i);
-  }
+  ForEachFromTheEnd(
+      datasets_, [&](const KyDataset& dataset) { return dataset.GetName().Bytes() == name; },
+      [this](int index) { RemoveDatasetAt(index); });
 }
 
 void KyDataSource::RemoveDatasetByAlias(const std::string& alias) {
-  for (int i = GetDatasetCount() - 1; i >= 0; --i) {
-    if (GetDatasetAt(i)->GetAlias().Bytes() == alias) RemoveDatasetAt(i);
-  }
+  ForEachFromTheEnd(
+      datasets_, [&](const KyDataset& dataset) { return dataset.GetAlias().Bytes() == alias; },
+      [this](int index) { RemoveDatasetAt(index); });
 }
 
 void KyDataSource::RemoveAllDatasets() {
@@ -147,15 +148,15 @@ void KyDataSource::DeleteDatasetAt(int index) {
 }
 
 void KyDataSource::DeleteDatasetByName(const KyString& name) {
-  for (int i = GetDatasetCount() - 1; i >= 0; --i) {
-    if (GetDatasetAt(i)->GetName() == name) DeleteDatasetAt(i);
-  }
+  ForEachFromTheEnd(
+      datasets_, [&](const KyDataset& dataset) { return dataset.GetName() == name; },
+      [this](int index) { DeleteDatasetAt(index); });
 }
 
 void KyDataSource::DeleteDatasetByAlias(const KyString& alias) {
-  for (int i = GetDatasetCount() - 1; i >= 0; --i) {
-    if (GetDatasetAt(i)->GetAlias() == alias) DeleteDatasetAt(i);
-  }
+  ForEachFromTheEnd(
+      datasets_, [&](const KyDataset& dataset) { return dataset.GetAlias() == alias; },
+      [this](int index) { DeleteDatasetAt(index); });
 }
 
 void KyDataSource::DeleteAllDatasets() {
