@@ -32,13 +32,6 @@ constexpr int kDeepestExpression = 100;
 constexpr int kLongestCondition = 100'000;
 constexpr std::int64_t kLongestValue = 1 << 20;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 const char* DeclaredType(int fieldType) {
   switch (fieldType) {
     case KyFieldTable::kInteger:
@@ -108,7 +101,8 @@ struct KyQueryTable::Guard {
         refused = "it reads " + std::string(first) + ", which is not the dataset";
         return false;
       case SQLITE_FUNCTION:
-        if (std::find(kPureFunctions.begin(), kPureFunctions.end(), Lower(second)) != kPureFunctions.end())
+        if (std::find(kPureFunctions.begin(), kPureFunctions.end(), ToLowerAscii(second)) !=
+            kPureFunctions.end())
           return true;
         refused = "the function " + std::string(second) + " is not allowed";
         return false;
@@ -140,7 +134,7 @@ void KyQueryTable::Fill(const KyFeatureStore& features, const std::vector<KyFiel
   std::unordered_map<std::string, int> columns = {{"id", 0}, {"name", 1}, {"description", 2}};
   std::string create = std::string("CREATE TABLE ") + kTable + "(id INTEGER, name TEXT, description TEXT";
   for (const KyFieldAttr& field : fields) {
-    if (!columns.try_emplace(Lower(field.name), static_cast<int>(columns.size())).second) continue;
+    if (!columns.try_emplace(ToLowerAscii(field.name), static_cast<int>(columns.size())).second) continue;
     create += ", " + KySqliteDatabase::Quote(field.name) + " " + DeclaredType(field.type);
   }
   if (!database_->Execute(create + ")")) return;
@@ -159,7 +153,7 @@ void KyQueryTable::Fill(const KyFeatureStore& features, const std::vector<KyFiel
       statement.Bind(2, std::string_view(feature.GetName().Bytes()));
       statement.Bind(3, std::string_view(feature.GetDescription().Bytes()));
       for (const KyField& field : feature.GetFields()) {
-        const auto column = columns.find(Lower(field.name.Bytes()));
+        const auto column = columns.find(ToLowerAscii(field.name.Bytes()));
         if (column != columns.end() && column->second > 2)
           BindValue(statement, column->second + 1, field, longestValue_);
       }

@@ -16,12 +16,6 @@ struct ServerAddress {
   bool loopback = false;
 };
 
-std::string Lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 bool IsHostName(const std::string& host) {
   return !host.empty() && std::all_of(host.begin(), host.end(), [](unsigned char c) {
     return std::isalnum(c) || c == '.' || c == '-';
@@ -49,12 +43,12 @@ ServerAddress AddressOf(const std::string& given, unsigned short port) {
   std::string scheme = "http";
   std::string host = given;
   if (const size_t colon = given.find("://"); colon != std::string::npos) {
-    scheme = Lowered(given.substr(0, colon));
+    scheme = ToLowerAscii(given.substr(0, colon));
     host = given.substr(colon + 3);
   }
   if (scheme != "http" && scheme != "https") throw KyWorkSpaceRefusal{"a scene server speaks http or https"};
   if (host.ends_with('/')) host.pop_back();
-  host = Lowered(host);
+  host = ToLowerAscii(host);
   if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
   if (!IsHostName(host) && !IsBracketedAddress(host)) throw KyWorkSpaceRefusal{"it is not a host name"};
   ServerAddress address;

@@ -1,7 +1,5 @@
 #include "engine/render/layers/layer_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "engine/common/file.h"
@@ -14,10 +12,7 @@ namespace KyC {
 namespace {
 
 bool HoldsPointTiles(const KyString& path) {
-  std::string extension = std::filesystem::path(path.Bytes()).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".vtc";
+  return ToLowerAscii(std::filesystem::path(path.Bytes()).extension().string()) == ".vtc";
 }
 
 std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& text) {
