@@ -4,9 +4,9 @@ const pause = () => new Promise((resolve) => setTimeout(resolve, 20));
 const DEGREES_A_METRE = 1 / 111_320;
 
 // A grid of streets `side` pipes wide, 20 m apart, each pipe running east or north, so that a corner feeds
-// them all. Answers the dataset of pipes and their count.
-function streetGrid(plugin, side) {
-  const pipes = plugin.Globe.DataManager.AddFileDataset('pipes.geojson');
+// them all.
+function streetGrid(plugin, file, side) {
+  const pipes = plugin.Globe.DataManager.AddFileDataset(file);
   const place = (east, north) => [8 + east * 20 * DEGREES_A_METRE, 47 + north * 20 * DEGREES_A_METRE, 0];
   const lay = (from, to) => {
     const points = plugin.CreatePoint3ds();
@@ -22,39 +22,46 @@ function streetGrid(plugin, side) {
       if (north < side) lay(place(east, north), place(east, north + 1));
     }
   }
-  return pipes;
+  return { side, pipes, count: pipes.GetAllFeatures().Count.toLocaleString('en'), costs: [] };
 }
 
-// The milliseconds of making the network and of walking it from its corner, the best of five: the least is the
-// cost with the least of the machine's other work in it.
-async function generateAndTrace(plugin, side) {
+// The milliseconds of making the grid's network and of walking it from its corner.
+async function generateAndTrace(plugin, source, grid) {
+  await pause();
+  const began = performance.now();
+  const network = plugin.Globe.DataManager.GeneratePipelineNetwork1(
+    source,
+    grid.pipes,
+    'grid',
+    0.5,
+    0.5,
+    '',
+    '',
+    true,
+    false,
+  );
+  network.TraceUpDownAnalysis(1, false, true, false);
+  network.ConnexityAnalysis(1, 2 * grid.side * grid.side, false, false);
+  network.CloseValveAnalysis(1, false, true);
+  grid.costs.push(performance.now() - began);
+  source.DeleteByName('grid');
+}
+
+// The best of five rounds for each size: the least is the cost with the least of the machine's other work
+// in it. The sizes take turns, so that both meet the same load.
+export async function pipeNetworks(plugin) {
   const manager = plugin.Globe.DataManager;
   manager.DeleteAllDataSources();
-  const pipes = streetGrid(plugin, side);
-  const source = manager.CreateDataSource(`/tmp/bench${side}.gpkg`, '', '', '', '', '', 1);
-  const costs = [];
+  const few = streetGrid(plugin, 'few_pipes.geojson', 71);
+  const many = streetGrid(plugin, 'many_pipes.geojson', 224);
+  const source = manager.CreateDataSource('/tmp/bench.gpkg', '', '', '', '', '', 1);
   for (let round = 0; round < 5; round++) {
-    await pause();
-    const began = performance.now();
-    const network = manager.GeneratePipelineNetwork1(source, pipes, 'grid', 0.5, 0.5, '', '', true, false);
-    network.TraceUpDownAnalysis(1, false, true, false);
-    network.ConnexityAnalysis(1, 2 * side * side, false, false);
-    network.CloseValveAnalysis(1, false, true);
-    costs.push(performance.now() - began);
-    source.DeleteByName('grid');
+    await generateAndTrace(plugin, source, few);
+    await generateAndTrace(plugin, source, many);
   }
-  return { count: pipes.GetAllFeatures().Count.toLocaleString('en'), milliseconds: Math.min(...costs) };
-}
-
-export async function pipeNetworks(plugin) {
-  const few = await generateAndTrace(plugin, 71);
-  const many = await generateAndTrace(plugin, 224);
+  const best = (grid) => Math.min(...grid.costs);
   return [
-    { what: `make and walk a network of ${few.count} pipes, ms`, value: few.milliseconds },
-    {
-      what: `make and walk a network of ${many.count} pipes, ms`,
-      value: many.milliseconds,
-      limit: 15 * few.milliseconds,
-    },
+    { what: `make and walk a network of ${few.count} pipes, ms`, value: best(few) },
+    { what: `make and walk a network of ${many.count} pipes, ms`, value: best(many), limit: 15 * best(few) },
   ];
 }

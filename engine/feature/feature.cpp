@@ -42,13 +42,18 @@ void KyFeature::SwapState(KyFeature& other) {
 std::optional<double> KyFeature::GetFieldNumber(const KyString& name) const {
   for (const KyField& field : fields_) {
     if (field.name != name) continue;
-    if (const auto* whole = std::get_if<std::int64_t>(&field.value)) return static_cast<double>(*whole);
-    if (const auto* real = std::get_if<double>(&field.value)) return *real;
-    if (const auto* text = std::get_if<std::string>(&field.value)) {
-      char* end = nullptr;
-      const double number = std::strtod(text->c_str(), &end);
-      if (end != text->c_str() && *end == '\0') return number;
-    }
+    if (const std::optional<double> number = NumberIn(field)) return number;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> KyFeature::NumberIn(const KyField& field) {
+  if (const auto* whole = std::get_if<std::int64_t>(&field.value)) return static_cast<double>(*whole);
+  if (const auto* real = std::get_if<double>(&field.value)) return *real;
+  if (const auto* text = std::get_if<std::string>(&field.value)) {
+    char* end = nullptr;
+    const double number = std::strtod(text->c_str(), &end);
+    if (end != text->c_str() && *end == '\0') return number;
   }
   return std::nullopt;
 }

@@ -68,6 +68,8 @@ class KyFeature : public KyCounted {
   int GetFieldCount() const { return static_cast<int>(fields_.size()); }
   // Nothing unless that field holds a number, or a text that is one.
   std::optional<double> GetFieldNumber(const KyString& name) const;
+  // The field's number, or the number that its text is.
+  static std::optional<double> NumberIn(const KyField& field);
 
   // What its file said of it beyond all the above. Only that file's writer understands it.
   const KyJsonText& GetRemainder() const { return remainder_; }

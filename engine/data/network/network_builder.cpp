@@ -85,7 +85,7 @@ std::vector<double> CostsOf(const Pipe& pipe, const std::vector<Piece>& pieces,
   double total = 0;
   for (const Piece& piece : pieces) total += lengths.emplace_back(LengthOf(piece.path));
   const std::optional<double> given =
-      costField.empty() ? std::nullopt : Columns::NumberOf(*pipe.feature, costField.c_str());
+      costField.empty() ? std::nullopt : Columns::NumberOf(*pipe.feature, costField);
   if (!given || !std::isfinite(*given) || *given < 0) return lengths;
   std::vector<double> costs;
   for (const double length : lengths) {
@@ -95,7 +95,7 @@ std::vector<double> CostsOf(const Pipe& pipe, const std::vector<Piece>& pieces,
   return costs;
 }
 
-KyRef<KyFeature> MakeEdge(const Pipe& pipe, const Piece& piece, double cost,
+KyRef<KyFeature> MakeEdge(const Pipe& pipe, Piece piece, double cost,
                           const std::vector<std::int64_t>& nodeIds, const KyNetworkSettings& settings) {
   const auto edge = MakeRef<KyFeature>();
   edge->SetName(pipe.feature->GetName());
@@ -105,9 +105,9 @@ KyRef<KyFeature> MakeEdge(const Pipe& pipe, const Piece& piece, double cost,
                  std::back_inserter(fields),
                  [](const KyField& field) { return !Columns::IsEdgeColumn(field.name.Bytes()); });
   }
-  const std::optional<double> direction =
-      settings.directionField.empty() ? std::nullopt
-                                      : Columns::NumberOf(*pipe.feature, settings.directionField.c_str());
+  const std::optional<double> direction = settings.directionField.empty()
+                                              ? std::nullopt
+                                              : Columns::NumberOf(*pipe.feature, settings.directionField);
   Columns::SetField(fields, Columns::kFromNode, nodeIds[piece.from]);
   Columns::SetField(fields, Columns::kToNode, nodeIds[piece.to]);
   Columns::SetField(fields, Columns::kCost, cost);
@@ -115,7 +115,7 @@ KyRef<KyFeature> MakeEdge(const Pipe& pipe, const Piece& piece, double cost,
   edge->SetFields(std::move(fields));
   // The piece looks as its pipe did.
   KyRef<KyGeometry> line = pipe.line->Clone();
-  static_cast<KyGeoPolyline3D&>(*line).SetParts({piece.path});
+  static_cast<KyGeoPolyline3D&>(*line).SetParts({std::move(piece.path)});
   edge->SetGeometryDirectly(std::move(line));
   return edge;
 }
@@ -181,7 +181,8 @@ void BuildPipeNetwork(const KyFeatureStore& store, const KyNetworkSettings& sett
   for (std::size_t index = 0; index < pipes.size(); ++index) {
     const std::vector<double> costs = CostsOf(pipes[index], pieces[index], settings.costField);
     for (std::size_t piece = 0; piece < pieces[index].size(); ++piece) {
-      edges.AddFeature(MakeEdge(pipes[index], pieces[index][piece], costs[piece], nodeIds, settings));
+      edges.AddFeature(
+          MakeEdge(pipes[index], std::move(pieces[index][piece]), costs[piece], nodeIds, settings));
     }
   }
   if (collapsed > 0) {

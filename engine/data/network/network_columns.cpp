@@ -15,15 +15,16 @@ bool IsEdgeColumn(const std::string& name) {
   return name == kFromNode || name == kToNode || name == kCost || name == kDirection;
 }
 
-std::optional<double> NumberOf(const KyFeature& feature, const char* name) {
+std::optional<double> NumberOf(const KyFeature& feature, std::string_view name) {
   for (const KyField& field : feature.GetFields()) {
-    if (field.name != name) continue;
+    if (field.name.Bytes() != name) continue;
     if (const auto* flag = std::get_if<bool>(&field.value)) return *flag ? 1.0 : 0.0;
+    if (const std::optional<double> number = KyFeature::NumberIn(field)) return number;
   }
-  return feature.GetFieldNumber(name);
+  return std::nullopt;
 }
 
-std::optional<std::int64_t> IdOf(const KyFeature& feature, const char* name) {
+std::optional<std::int64_t> IdOf(const KyFeature& feature, std::string_view name) {
   const std::optional<double> number = NumberOf(feature, name);
   // Ids are whole and fit in 53 bits; anything else names no feature.
   if (!number || !(std::abs(*number) < 0x1p53) || std::trunc(*number) != *number) return std::nullopt;
@@ -36,7 +37,7 @@ bool IsOnEarth(const KyPoint3d& place) { return std::abs(place.y) <= 90; }
 
 void SetField(std::vector<KyField>& fields, const char* name, decltype(KyField::value) value) {
   const auto found = std::find_if(fields.begin(), fields.end(),
-                                  [&](const KyField& field) { return field.name == KyString(name); });
+                                  [&](const KyField& field) { return field.name.Bytes() == name; });
   if (found != fields.end()) {
     found->value = std::move(value);
   } else {

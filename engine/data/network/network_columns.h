@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/feature/feature.h"
@@ -24,8 +25,8 @@ std::vector<KyFieldAttr> EdgeColumns();
 bool IsEdgeColumn(const std::string& name);
 
 // A number, or a boolean as 0 or 1; nothing for any other value or a missing field.
-std::optional<double> NumberOf(const KyFeature& feature, const char* name);
-std::optional<std::int64_t> IdOf(const KyFeature& feature, const char* name);
+std::optional<double> NumberOf(const KyFeature& feature, std::string_view name);
+std::optional<std::int64_t> IdOf(const KyFeature& feature, std::string_view name);
 bool IsValve(const KyFeature& feature);
 
 // Places on the earth: the lengths of the ellipsoid know no latitude beyond a pole.

@@ -1,5 +1,7 @@
 #include "engine/data/network/pipe_graph.h"
 
+#include <algorithm>
+
 #include "engine/data/network/network_columns.h"
 
 namespace KyC {
@@ -13,26 +15,48 @@ void EachFeature(const KyFeatureStore& store, const std::function<void(const KyF
   }
 }
 
+// A store gives each of its features an id of its own, so the ids are unique.
+template <class Value>
+void SortById(std::vector<std::pair<std::int64_t, Value>>& table) {
+  std::sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+template <class Value>
+std::optional<Value> FindById(const std::vector<std::pair<std::int64_t, Value>>& table, std::int64_t id) {
+  const auto found =
+      std::lower_bound(table.begin(), table.end(), id,
+                       [](const auto& entry, std::int64_t wanted) { return entry.first < wanted; });
+  if (found == table.end() || found->first != id) return std::nullopt;
+  return found->second;
+}
+
 }  // namespace
 
 KyPipeGraph::KyPipeGraph(const KyFeatureStore& nodes, const KyFeatureStore& edges) {
   using namespace NetworkColumns;
-  nodes_.reserve(nodes.GetAllFeatures().size());
+  std::vector<Node> found;
+  found.reserve(nodes.GetAllFeatures().size());
+  EachFeature(nodes, [&](const KyFeature& node) { found.push_back({node.GetID(), IsValve(node)}); });
+  flow_ = Flow(found.size());
+  nodes_.reserve(found.size());
+  for (Vertex vertex = 0; vertex < found.size(); ++vertex) {
+    flow_[vertex] = found[vertex];
+    nodes_.emplace_back(found[vertex].id, vertex);
+  }
+  SortById(nodes_);
+
   edges_.reserve(edges.GetAllFeatures().size());
-  EachFeature(nodes, [&](const KyFeature& node) {
-    const Vertex vertex = boost::add_vertex({node.GetID(), IsValve(node)}, flow_);
-    nodes_.emplace(node.GetID(), vertex);
-  });
   EachFeature(edges, [&](const KyFeature& edge) {
     const std::optional<Vertex> from = FindNode(IdOf(edge, kFromNode).value_or(0));
     const std::optional<Vertex> to = FindNode(IdOf(edge, kToNode).value_or(0));
     if (!from || !to) return;
     const double cost = NumberOf(edge, kCost).value_or(0);
-    const Edge properties{edge.GetID(), std::isfinite(cost) && cost > 0 ? cost : 0};
     const Ends ends = NumberOf(edge, kDirection).value_or(1) < 0 ? Ends{*to, *from} : Ends{*from, *to};
-    if (!edges_.emplace(edge.GetID(), ends).second) return;
-    boost::add_edge(ends.upstream, ends.downstream, properties, flow_);
+    edges_.emplace_back(edge.GetID(), ends);
+    boost::add_edge(ends.upstream, ends.downstream,
+                    Edge{edge.GetID(), std::isfinite(cost) && cost > 0 ? cost : 0}, flow_);
   });
+  SortById(edges_);
 }
 
 const KyPipeGraph::Pipes& KyPipeGraph::GetPipes() const {
@@ -45,15 +69,9 @@ const KyPipeGraph::Pipes& KyPipeGraph::GetPipes() const {
 }
 
 std::optional<KyPipeGraph::Vertex> KyPipeGraph::FindNode(std::int64_t id) const {
-  const auto found = nodes_.find(id);
-  if (found == nodes_.end()) return std::nullopt;
-  return found->second;
+  return FindById(nodes_, id);
 }
 
-std::optional<KyPipeGraph::Ends> KyPipeGraph::FindEdge(std::int64_t id) const {
-  const auto found = edges_.find(id);
-  if (found == edges_.end()) return std::nullopt;
-  return found->second;
-}
+std::optional<KyPipeGraph::Ends> KyPipeGraph::FindEdge(std::int64_t id) const { return FindById(edges_, id); }
 
 }  // namespace KyC

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/feature/feature_store.h"
 
@@ -22,7 +22,9 @@ class KyPipeGraph {
     std::int64_t id = 0;
     double cost = 0;
   };
-  using Flow = boost::adjacency_list<boost::vecS, boost::vecS, boost::bidirectionalS, Node, Edge>;
+  // Edges kept in a vector too: none is ever removed, and a list would cost an allocation each.
+  using Flow = boost::adjacency_list<boost::vecS, boost::vecS, boost::bidirectionalS, Node, Edge,
+                                     boost::no_property, boost::vecS>;
   // The same pipes, whichever way they flow. Its vertices are those of the flow graph.
   using Pipes = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property, Edge>;
   using Vertex = Flow::vertex_descriptor;
@@ -45,8 +47,10 @@ class KyPipeGraph {
  private:
   Flow flow_;
   mutable std::optional<Pipes> pipes_;
-  std::unordered_map<std::int64_t, Vertex> nodes_;
-  std::unordered_map<std::int64_t, Ends> edges_;
+  // By id, for a binary search: far fewer allocations than a hash map, which a network of 100,000 pipes
+  // notices.
+  std::vector<std::pair<std::int64_t, Vertex>> nodes_;
+  std::vector<std::pair<std::int64_t, Ends>> edges_;
 };
 
 }  // namespace KyC

@@ -3,8 +3,6 @@
 #include <boost/geometry.hpp>
 #include <boost/iterator/function_output_iterator.hpp>
 
-#include <unordered_map>
-
 #include "engine/common/geodesy.h"
 #include "engine/data/network/snapping.h"
 
@@ -49,23 +47,25 @@ void KySegmentIndex::VisitNear(const KyPoint3d& place, double reach,
                                const std::function<void(LineId, const KyFootOnLine&)>& visit) const {
   const KyVec3d at = GroundPosition(place);
   const Box around({at.x - reach, at.y - reach, at.z - reach}, {at.x + reach, at.y + reach, at.z + reach});
-  // The nearest foot on each line, in the order the lines were first met.
-  std::vector<LineId> order;
-  std::unordered_map<LineId, KyFootOnLine> nearest;
+  // The nearest foot on each line, in the order the lines were first met. A small reach meets few lines,
+  // so a list searched from the start beats a map.
+  std::vector<std::pair<LineId, KyFootOnLine>> nearest;
   tree_.query(bgi::intersects(around), boost::make_function_output_iterator([&](const Entry& entry) {
                 const Segment& segment = entry.second;
                 const double share = ShareAlong(segment.from, segment.to, at);
                 const double distance = glm::distance(segment.from + (segment.to - segment.from) * share, at);
                 if (distance > reach) return;
-                const auto [found, added] =
-                    nearest.try_emplace(segment.line, KyFootOnLine{segment.index, share, distance});
-                if (added) {
-                  order.push_back(segment.line);
+                const KyFootOnLine foot{segment.index, share, distance};
+                const auto found = std::find_if(nearest.begin(), nearest.end(), [&](const auto& entry) {
+                  return entry.first == segment.line;
+                });
+                if (found == nearest.end()) {
+                  nearest.emplace_back(segment.line, foot);
                 } else if (distance < found->second.distance) {
-                  found->second = {segment.index, share, distance};
+                  found->second = foot;
                 }
               }));
-  for (const LineId line : order) visit(line, nearest[line]);
+  for (const auto& [line, foot] : nearest) visit(line, foot);
 }
 
 KyPoint3d PlaceAlong(const KyPoint3d& from, const KyPoint3d& to, double share) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "engine/common/geodesy.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 // Tolerances below a millimetre are searched as that, and a tolerance of 0 still joins only equal places.
 constexpr double kSmallestCell = 1e-3;
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
@@ -45,9 +48,9 @@ std::size_t KyNodeSnapper::Snap(const KyPoint3d& place) {
   for (std::int64_t x = low.x; x <= high.x; ++x) {
     for (std::int64_t y = low.y; y <= high.y; ++y) {
       for (std::int64_t z = low.z; z <= high.z; ++z) {
-        const auto cell = cells_.find({x, y, z});
-        if (cell == cells_.end()) continue;
-        for (const std::size_t node : cell->second) {
+        const auto cell = lastInCell_.find({x, y, z});
+        if (cell == lastInCell_.end()) continue;
+        for (std::size_t node = cell->second; node != kNone; node = previousInCell_[node]) {
           const double distance = glm::distance(at, positions_[node]);
           if (distance > horizontal_ || std::abs(place.z - nodes_[node].z) > vertical_) continue;
           if (!nearest || distance < nearestDistance) nearest = node, nearestDistance = distance;
@@ -56,10 +59,12 @@ std::size_t KyNodeSnapper::Snap(const KyPoint3d& place) {
     }
   }
   if (nearest) return *nearest;
+  const std::size_t node = nodes_.size();
   nodes_.push_back(place);
   positions_.push_back(at);
-  cells_[CellOf(at)].push_back(nodes_.size() - 1);
-  return nodes_.size() - 1;
+  const auto [cell, added] = lastInCell_.try_emplace(CellOf(at), node);
+  previousInCell_.push_back(added ? kNone : std::exchange(cell->second, node));
+  return node;
 }
 
 }  // namespace KyC

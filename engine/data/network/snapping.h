@@ -35,7 +35,10 @@ class KyNodeSnapper {
   double cellSize_;
   std::vector<KyPoint3d> nodes_;
   std::vector<KyVec3d> positions_;
-  std::unordered_map<Cell, std::vector<std::size_t>, CellHash> cells_;
+  // Each cell names its last node, and each node the one before it in its cell: one allocation for all,
+  // where a list for each cell would cost one a cell.
+  std::unordered_map<Cell, std::size_t, CellHash> lastInCell_;
+  std::vector<std::size_t> previousInCell_;
 };
 
 // On the ellipsoid at height 0, so that only the horizontal part of a distance counts.
