@@ -58,7 +58,10 @@ void KyAAniEffectValueChange::Declare(Names& names) {
 
 void KyAAniEffectClipGrow::Declare(Names& names) {
   using Clip = KyC::KyAniEffectClipGrow;
-  names.Property("ClipAngle", &Clip::GetClipAngle, &Clip::SetClipAngle);
+  // A double to scripts, kept to single precision.
+  names.Property(
+      "ClipAngle", [](Clip& clip) -> double { return clip.GetClipAngle(); },
+      [](Clip& clip, double degrees) { clip.SetClipAngle(static_cast<float>(degrees)); });
 }
 
 void KyAAniEffectTimeChange::Declare(Names& names) {
