@@ -76,6 +76,10 @@ void KyAniScene::AnimateTerrainExtrusion(double times, KyAniStage& stage) {
   if (stage.display) stage.display->SetTerrainExaggerate(times);
 }
 
+void KyAniScene::AnimateTime(const KyTime& time, KyAniStage& stage) {
+  if (stage.sun) stage.sun->SetAnimatedTime(time);
+}
+
 KyFeature* KyAniFeature::GetTarget() const {
   KyFeature* feature = feature_.Get();
   return feature && feature->GetStore() && !feature->IsDeleted() ? feature : nullptr;
@@ -177,6 +181,10 @@ void KyAniCamera::AnimateHeading(double degrees, KyAniStage& stage) {
 
 void KyAniSun::AnimateVisible(bool visible, KyAniStage& stage) {
   if (stage.sun) stage.sun->SetVisible(visible);
+}
+
+void KyAniSun::AnimateTime(const KyTime& time, KyAniStage& stage) {
+  if (stage.sun) stage.sun->SetAnimatedTime(time);
 }
 
 std::unique_ptr<KyAniObject> KyAniObjGroup::Clone() const { return std::make_unique<KyAniObjGroup>(*this); }
