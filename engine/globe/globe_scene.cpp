@@ -41,6 +41,7 @@ KyGlobe3DScene::KyGlobe3DScene(const Platform::WindowHandle& window) : Ky3DScene
   viewEnvelope_.SetOwner(this);
   AddMoving(clouds_);
   AddMoving(ocean_);
+  SetAnimatedSun(sun_);
 }
 
 void KyGlobe3DScene::DrawWorld(double seconds) {

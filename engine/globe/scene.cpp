@@ -17,6 +17,8 @@ Ky3DScene::Ky3DScene(const Platform::WindowHandle& window)
   args_.GetHighlightEntityStyle()->SetOwner(this);
   args_.GetDisplaySettings().SetOwner(this);
   sketch_.SetOwner(this);
+  animationPages_.SetOwner(this);
+  animationPages_.SetStage(&aniStage_);
   for (KyPrecipitation* fall : {&rain_, &snow_}) {
     fall->SetOwner(this);
     AddMoving(*fall);
@@ -40,6 +42,8 @@ void Ky3DScene::Update() {
   const double seconds = now - std::exchange(updatedAt_, now);
   layers_.Update(seconds);
   hudControls_.Update(seconds);
+  // A playing page draws every frame, even while a break point holds it.
+  if (animationPages_.Advance(seconds)) changed_ = true;
   for (KyMovingRenderer* part : moving_) part->Tick();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/data_manager.h"
 #include "engine/globe/rubber_band.h"
+#include "engine/render/animation/animation_pages.h"
 #include "engine/render/features/feature_primer.h"
 #include "engine/render/hud/hud_control_list.h"
 #include "engine/render/layers/layers.h"
@@ -69,9 +70,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   // brought. A user and password go as Basic, and only over https or to this machine.
   bool ConnectServer(const KyString& host, unsigned short port, const KyString& user,
                      const KyString& password);
-  // What the last workspace said of animation pages, written again as it was.
-  const KyJsonText& GetKeptAnimationPages() const { return keptAnimationPages_; }
-  void SetKeptAnimationPages(KyJsonText pages) { keptAnimationPages_ = std::move(pages); }
+  // The pages that play in this scene, by its clock. Workspaces keep them.
+  KyAnimationPages* GetAnimationPages() { return &animationPages_; }
 
   // Moves whatever moves by the clock.
   void Update();
@@ -95,6 +95,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   void Prime(KyFeature& feature) override { PrimeDrawingOf(feature, args_); }
   // A part that is drawn anew while it shows, for it moves with the clock.
   void AddMoving(KyMovingRenderer& part) { moving_.push_back(&part); }
+  // What animations of the sun move.
+  void SetAnimatedSun(KySunRenderer& sun) { aniStage_.sun = &sun; }
   // The user's background colour, if it is shown from that height.
   std::optional<KyColor3> UserBackgroundAt(double eyeHeight) const;
 
@@ -116,7 +118,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
   KyPrecipitation rain_{KyPrecipitation::Kind::kRain};
   KyPrecipitation snow_{KyPrecipitation::Kind::kSnow};
   std::vector<KyMovingRenderer*> moving_;
-  KyJsonText keptAnimationPages_{"[]"};
+  KyAniStage aniStage_{&layers_, &terrains_, &camera_, nullptr, &args_.GetDisplaySettings()};
+  KyAnimationPages animationPages_;
   struct UserBackground {
     bool valid = false;
     KyColor3 color{0, 0, 0};

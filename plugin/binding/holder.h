@@ -41,6 +41,17 @@ class Holder {
     }
   }
 
+  // Gives the owned object to `take`, which is handed the owner and answers whether it took it; from then on
+  // the holder borrows it. What the holder only borrows or shares is not given.
+  template <class Take>
+  bool HandOver(Take&& take) {
+    if (!owned_) return false;
+    T* object = owned_.get();
+    if (!take(owned_)) return false;
+    borrowed_ = object;
+    return true;
+  }
+
   T* Get() const { return owned_ ? owned_.get() : shared_ ? shared_.get() : borrowed_.Get(); }
 
  private:

@@ -27,6 +27,10 @@ class HoldingBase : public FB::JSAPIAuto {
   HoldingBase(FB::BrowserHostPtr host, Held held) : JSAPIAuto(std::move(host)), held_(std::move(held)) {}
 
   Family* Get() const { return held_.Get(); }
+  template <class Take>
+  bool HandOver(Take&& take) {
+    return held_.HandOver(std::forward<Take>(take));
+  }
 
  private:
   Held held_;

@@ -1,6 +1,8 @@
 #include "plugin/animation/ani_effects.h"
 #include "plugin/animation/ani_objects.h"
+#include "plugin/animation/animation_pages.h"
 #include "plugin/animation/route.h"
+#include "plugin/animation/time_line.h"
 #include "plugin/data/field_defn.h"
 #include "plugin/features/composite_geometries.h"
 #include "plugin/features/entity_geometries.h"
@@ -65,6 +67,12 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
       .Method("CreateGeoWater", &Root::Create<KyAGeoWaterAPI>)
       .Method("CreateRoute", &Root::Create<KyARouteAPI>)
       .Method("CreateRoutePoint", &Root::Create<KyARoutePointAPI>);
+
+  names.Method("CreateAnimationPages", &Root::Create<KyAAnimationPages>)
+      .Method("CreateAnimationPage", &Root::Create<KyAAnimationPage>)
+      .Method("CreateAniObjTimeLine", &Root::Create<KyAAniObjTimeLine>)
+      .Method("CreateAniKeyFrame", &Root::Create<KyAAniKeyFrame>)
+      .Method("CreateAniBreakPoint", &Root::Create<KyAAniBreakPoint>);
 
   names.Method("CreateArrowStyle", &Root::Create<KyAArrowStyleAPI>)
       .Method("CreateEntityStyle3D", &Root::Create<KyAEntityStyle3DAPI>)

@@ -1,5 +1,6 @@
 #include "plugin/scene/globe.h"
 
+#include "plugin/animation/animation_pages.h"
 #include "plugin/data/data_manager.h"
 #include "plugin/scene/layer.h"
 #include "plugin/scene/layers.h"
@@ -10,6 +11,7 @@ namespace {
 using Scene = KyC::Ky3DScene;
 
 AlwaysWrapped<KyALayerAPI> GetDestination(Scene& scene) { return {scene.GetDestLayerFeatureAdd()}; }
+AlwaysWrapped<KyAAnimationPages> GetAnimationPages(Scene& scene) { return {scene.GetAnimationPages()}; }
 AlwaysWrapped<KyADataManagerAPI> GetDataManager(Scene& scene) { return {scene.GetDataManager()}; }
 
 }  // namespace
@@ -23,6 +25,7 @@ void KyAGlobeAPI::Declare(Names& names) {
       .WriteIgnored("Terrains", &Scene::GetTerrains)
       .Property("DestLayerFeatureAdd", &GetDestination, &Scene::SetDestLayerFeatureAdd)
       .WriteIgnored("DataManager", &GetDataManager)
+      .WriteIgnored("AnimationPages", &GetAnimationPages)
       .Method("Refresh", &Scene::Refresh);
   DeclareFlights(names);
   DeclareFlightsToFeatures(names);

@@ -55,6 +55,9 @@ class WorkSpace : public CameraFixture {
     scene.Call("AddPit", "dig", pit);
     scene.Set("GroundOpaque", 0.5).Set("TerrainExra", 2.0);
     scene.Call("JumpToCameraState", page.View(7.5, 46.5, 20'000, 30, 45));
+    const Script tour = scene["AnimationPages"].Call("AddAnimationPage", "tour");
+    tour.Set("FrameCount", 90).Set("FPS", 30).Set("RepeatCount", 3);
+    tour.Call("AddBreakPoint", page.Create("AniBreakPoint").Set("Frame", 45).Set("Duration", 2));
   }
 
   // All that the scene's workspace holds, as its file.
@@ -97,15 +100,19 @@ TEST_F(WorkSpace, ASavedSceneComesBackWhole) {
   EXPECT_EQ(scene.Call("GetPitByName", "dig")["PitDepth"].Number(), 12);
   EXPECT_EQ(scene["GroundOpaque"].Number(), 0.5);
   EXPECT_EQ(scene["CameraState"]["Heading"].Number(), 45);
+  const Script tour = scene["AnimationPages"].Call("GetAt", 0);
+  EXPECT_EQ(tour["Name"].Text(), "tour");
+  EXPECT_EQ(tour["FrameCount"].Number(), 90);
+  EXPECT_EQ(tour["RepeatCount"].Number(), 3);
+  EXPECT_EQ(tour["BreakPointCount"].Number(), 1);
   // And nothing was lost or added on the way.
   EXPECT_EQ(Snapshot(other), Snapshot(*this));
 }
 
-TEST_F(WorkSpace, AMovedFolderOpensAndAnimationPagesAreKeptAsRead) {
+TEST_F(WorkSpace, AMovedFolderOpens) {
   Write("data/city.geojson", kCity);
   const std::string text =
-      R"({"orvane":"workspace","version":1,"layers":[{"kind":"file","path":"data/city.geojson"}],)"
-      R"("animationPages":[{"page":"intro","frames":[1,2]}]})";
+      R"({"orvane":"workspace","version":1,"layers":[{"kind":"file","path":"data/city.geojson"}]})";
   Write("scene.json", text);
   fs::rename(folder_ / "data", folder_ / "moved-data");
   // Paths reach the engine as their UTF-8 bytes.
@@ -116,7 +123,6 @@ TEST_F(WorkSpace, AMovedFolderOpensAndAnimationPagesAreKeptAsRead) {
 
   ASSERT_EQ(globe.Call("OpenWorkSpace", (moved / "scene.json").string()), true);
   EXPECT_EQ(globe["Layers"]["Count"].Number(), 1);
-  EXPECT_NE(Snapshot(*this).find(R"("animationPages":[{"page":"intro","frames":[1,2]}])"), std::string::npos);
 }
 
 TEST_F(WorkSpace, AFileThatCannotBeReadWholeLeavesTheSceneAsItWas) {

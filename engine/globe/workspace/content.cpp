@@ -20,7 +20,8 @@ void KyWorkSpaceContent::MoveInto(Ky3DScene& scene) {
 
   scene.GetRenderArgs()->GetDisplaySettings() = display;
   scene.GetRenderArgs()->GetCamera().JumpTo(camera);
-  scene.SetKeptAnimationPages(std::move(animationPages));
+  // Last, so that their objects find the layers and terrains that came with them.
+  scene.GetAnimationPages()->ReplaceAll(std::move(animationPages));
 }
 
 }  // namespace KyC

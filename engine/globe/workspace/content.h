@@ -6,6 +6,7 @@
 
 #include "engine/common/camera_state.h"
 #include "engine/feature/geometry/pit.h"
+#include "engine/render/animation/animation_page.h"
 #include "engine/render/display_settings.h"
 #include "engine/render/layers/layer.h"
 #include "engine/render/terrain/terrain.h"
@@ -24,7 +25,7 @@ struct KyWorkSpaceContent {
   KyJsonText memoryRemainder;
   std::optional<KyLayer::Settings> memorySettings;  // none in a file without them: the scene keeps its own
   std::vector<std::pair<KyString, KyRef<KyGeoPit>>> pits;
-  KyJsonText animationPages;
+  std::vector<std::unique_ptr<KyAnimationPage>> animationPages;
 
   // In place of what the scene has. Nothing in this can fail.
   void MoveInto(Ky3DScene& scene);

@@ -79,7 +79,8 @@ class Reader {
     if (const KyJson& memoryLayer = Member(file, "memoryLayer"); memoryLayer.is_object())
       content.memorySettings = SettingsOf(memoryLayer);
     ReadPits(Member(file, "pits"), content);
-    content.animationPages = {GeoJson::Dump(ListOf(file, "animationPages"))};
+    for (const KyJson& entry : ListOf(file, "animationPages"))
+      content.animationPages.push_back(PageOf(entry));
     return content;
   }
 
@@ -93,6 +94,11 @@ class Reader {
       throw KyWorkSpaceRefusal{"it is of version " + version.dump() + ", and this engine reads up to " +
                                std::to_string(kWorkSpaceVersion)};
     }
+  }
+
+  static std::unique_ptr<KyAnimationPage> PageOf(const KyJson& entry) {
+    if (!entry.is_object()) throw KyWorkSpaceRefusal{"one of its animation pages is not an object"};
+    return KyAnimationPage::Read(entry);
   }
 
   // A server's tile definitions take their tiles from the web, or from the server.

@@ -115,7 +115,9 @@ std::string WriteWorkSpace(Ky3DScene& scene, const std::string& folder) {
   file["memoryLayer"] = KyJson::object();
   AddSettings(*scene.GetMemoryLayer(), file["memoryLayer"]);
   file["pits"] = PitsOf(*scene.GetPits());
-  file["animationPages"] = GeoJson::Parse(scene.GetKeptAnimationPages());
+  file["animationPages"] = KyJson::array();
+  for (const auto& page : scene.GetAnimationPages()->GetPages())
+    file["animationPages"].push_back(page->Write());
   return GeoJson::Dump(file);
 }
 

@@ -1,0 +1,40 @@
+#include "engine/render/animation/ani_time_line.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace KyC {
+
+void KyAniObjTimeLine::SetAniObjectCopy(const KyAniObject* object) {
+  if (object) SetAniObject(KyAniObject::CloneAniObject(object));
+}
+
+void KyAniObjTimeLine::SetAniObject(std::unique_ptr<KyAniObject> object) {
+  object_ = std::move(object);
+  if (object_) object_->SetOwner(this);
+  Changed();
+}
+
+std::vector<int> KyAniObjTimeLine::StartsOfKeyFrames() const {
+  std::vector<int> starts;
+  int previous = 0;
+  for (const auto& frame : GetKeyFrames()) {
+    const bool relative = frame->GetPosType() == KyAniKeyFrame::PosType::kAfterPrevious;
+    previous = relative ? previous + frame->GetFrame() : frame->GetFrame();
+    starts.push_back(previous);
+  }
+  return starts;
+}
+
+void KyAniObjTimeLine::ApplyAt(int frame, double framesPerSecond, KyAniStage& stage) const {
+  if (!active_ || !object_) return;
+  const std::vector<int> starts = StartsOfKeyFrames();
+  std::vector<std::size_t> order(starts.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return starts[a] < starts[b]; });
+  for (const std::size_t index : order)
+    GetKeyFrames()[index]->ApplyAt(frame, starts[index], framesPerSecond, *object_, stage);
+}
+
+}  // namespace KyC

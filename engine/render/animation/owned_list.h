@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/common/tracked.h"
+
+namespace KyC {
+
+// The elements that an animation container owns, in order: its pages, time lines, key frames, break points
+// or effects. Each element tells the container of its changes. An index out of range finds, removes and moves
+// nothing.
+template <class T>
+class KyOwnedList {
+ public:
+  // `changed` tells the owner that what it holds, or their order, changed.
+  KyOwnedList(KyTracked& owner, std::function<void()> changed)
+      : owner_(owner), changed_(std::move(changed)) {}
+  KyOwnedList(const KyOwnedList&) = delete;
+
+  int GetCount() const { return static_cast<int>(items_.size()); }
+  T* GetAt(std::int64_t index) const { return Has(index) ? items_[index].get() : nullptr; }
+  T* GetHead() const { return items_.empty() ? nullptr : items_.front().get(); }
+  T* GetTail() const { return items_.empty() ? nullptr : items_.back().get(); }
+  const std::vector<std::unique_ptr<T>>& Items() const { return items_; }
+
+  // Takes the element in before the index, or at the end for an index past it. Null is refused.
+  bool InsertAt(std::int64_t index, std::unique_ptr<T>& item) {
+    if (!item) return false;
+    item->SetOwner(&owner_);
+    const std::int64_t at = index < 0 || index > GetCount() ? GetCount() : index;
+    items_.insert(items_.begin() + at, std::move(item));
+    changed_();
+    return true;
+  }
+  bool AddToTail(std::unique_ptr<T>& item) { return InsertAt(GetCount(), item); }
+  bool AddToHead(std::unique_ptr<T>& item) { return InsertAt(0, item); }
+
+  // Removing deletes the element.
+  bool RemoveAt(std::int64_t index) {
+    if (!Has(index)) return false;
+    items_.erase(items_.begin() + index);
+    changed_();
+    return true;
+  }
+  bool RemoveTail() { return RemoveAt(GetCount() - 1); }
+  bool RemoveHead() { return RemoveAt(0); }
+  void RemoveAll() {
+    if (items_.empty()) return;
+    items_.clear();
+    changed_();
+  }
+
+  void MoveTo(std::int64_t from, std::int64_t to) {
+    if (!Has(from) || !Has(to) || from == to) return;
+    std::unique_ptr<T> moved = std::move(items_[from]);
+    items_.erase(items_.begin() + from);
+    items_.insert(items_.begin() + to, std::move(moved));
+    changed_();
+  }
+
+ private:
+  bool Has(std::int64_t index) const { return index >= 0 && index < GetCount(); }
+
+  KyTracked& owner_;
+  std::function<void()> changed_;
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+}  // namespace KyC

@@ -1,0 +1,48 @@
+#include "plugin/animation/time_line.h"
+
+#include "plugin/binding/hand_over.h"
+#include "plugin/binding/text.h"
+
+namespace {
+
+using namespace KyC;
+using Line = KyAniObjTimeLine;
+using KeyFrame = KyAniKeyFrame;
+using Point = KyAniBreakPoint;
+using KeyFrameWrapper = boost::shared_ptr<KyAAniKeyFrame>;
+
+void SetName(Line& line, const KyString& name) { line.SetName(KyUtility::UTF8ToDefaultString(name)); }
+// Only the low 8 bits of the script's number reach the engine.
+void SetActive(Line& line, std::int16_t active) { line.SetActive(static_cast<unsigned char>(active)); }
+
+KeyFrameWrapper AddKeyFrame(KyAAniObjTimeLine& self, KeyFrameWrapper frame) {
+  return HandOver(self.Get(), frame, [](Line& line, auto& owner) { return line.AddKeyFrame(owner); });
+}
+
+}  // namespace
+
+void KyAAniObjTimeLine::Declare(Names& names) {
+  names.WriteIgnored("KeyFrameCount", &Line::GetKeyFrameCount)
+      .Property("Name", &Line::GetName, &SetName)
+      .Property("IsActive", &Line::IsActive, &SetActive)
+      .Method("AddKeyFrame", &AddKeyFrame)
+      .Method("RemoveKeyFrameAt", &Line::RemoveKeyFrameAt)
+      .Method("RemoveTailKeyFrame", &Line::RemoveTailKeyFrame)
+      .Method("RemoveAllKeyFrames", &Line::RemoveAllKeyFrames)
+      .Method("GetKeyFrameAt", &Line::GetKeyFrameAt)
+      .Method("GetTailKeyFrame", &Line::GetTailKeyFrame);
+}
+
+void KyAAniKeyFrame::Declare(Names& names) {
+  names.Property("PosType", &KeyFrame::GetPosType, &KeyFrame::SetPosType, FB::WhenAbsent(1.0))
+      .Property("Frame", &KeyFrame::GetFrame, &KeyFrame::SetFrame)
+      .Method("RemoveTailEffect", &KeyFrame::RemoveTailEffect)
+      .Method("RemoveHeadEffect", &KeyFrame::RemoveHeadEffect)
+      .Method("RemoveAllEffects", &KeyFrame::RemoveAllEffects)
+      .Method("GetEffectCount", &KeyFrame::GetEffectCount);
+}
+
+void KyAAniBreakPoint::Declare(Names& names) {
+  names.Property("Frame", &Point::GetFrame, &Point::SetFrame)
+      .Property("Duration", &Point::GetDuration, &Point::SetDuration);
+}
