@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/common/sphere_math.h"
 #include "engine/feature/geometry/entity.h"
 #include "engine/feature/geometry/point.h"
 #include "engine/feature/geometry/stand_in.h"
@@ -111,7 +112,7 @@ void KyAniFeature::AnimateVisible(bool visible, KyAniStage&) {
 }
 
 void KyAniFeature::AnimatePosition(const KyPoint3d& place, KyAniStage&) {
-  KyGeometry* geometry = GetGeometry();
+  KyGeometry* geometry = KyMath::IsFinite(place) ? GetGeometry() : nullptr;
   if (auto* body = dynamic_cast<KyGeoEntity*>(geometry)) {
     body->SetPosition(place);
   } else if (auto* point = dynamic_cast<KyGeoPoint3D*>(geometry)) {
