@@ -86,7 +86,7 @@ void KyAniEffectExtrudeStyleChange::ApplyTo(KyAniObject& target, const KyAniMome
 
 void KyAniEffectRoute::ApplyTo(KyAniObject& target, const KyAniMoment& moment, KyAniStage& stage) const {
   if (!route_ || route_->GetCount() == 0) return;
-  const KyTravelPose pose = route_->GetItinerary().PoseAfter(moment.seconds);
+  const KyTravelPose pose = route_->GetItinerary().PoseAfter(moment.seconds, route_->IsCircleRoute() ? 0 : 1);
   target.AnimatePosition(pose.place, stage);
   target.AnimateHeading(pose.heading, stage);
 }
