@@ -14,6 +14,16 @@ class KyFeatureStore;
 
 using KyFeatureArray = std::vector<KyRef<KyFeature>>;
 
+// How an animation shows a feature at present. 1 everywhere is how it is drawn without one.
+struct KyFeatureAnimation {
+  double lineGrowth = 1;  // the share of its lines' length that is drawn, from their start
+  double clipGrowth = 1;  // the share of its bodies' height that is drawn, from their foot
+  float clipAngle = 0;    // degrees by which the plane that cuts the bodies leans, falling toward the north
+  double opacity = 1;     // times the alpha of each of its colours
+
+  bool operator==(const KyFeatureAnimation&) const = default;
+};
+
 enum class KyEModifyFlag { kDeleted = 8 };
 
 // One object of a map. It is in at most one place: at the top of a store, or in a folder.
@@ -46,12 +56,16 @@ class KyFeature : public KyCounted {
 
   // Lit by the pointer: selected, or under it. Only the scene sets these; they are no part of a copy or file.
   enum class Lit { kSelected = 1, kHovered = 2 };
-  bool IsLit() const { return highlight_ || lit_.bits != 0; }
-  bool IsLit(Lit why) const { return lit_.bits & static_cast<int>(why); }
+  bool IsLit() const { return highlight_ || lit_.value != 0; }
+  bool IsLit(Lit why) const { return lit_.value & static_cast<int>(why); }
   virtual void SetLit(Lit why, bool value) {
     const int bit = static_cast<int>(why);
-    Change(lit_.bits, value ? lit_.bits | bit : lit_.bits & ~bit);
+    Change(lit_.value, value ? lit_.value | bit : lit_.value & ~bit);
   }
+
+  // Only animations set this; it is no part of a copy or file, nor of an edit.
+  const KyFeatureAnimation& GetAnimation() const { return animation_.value; }
+  void SetAnimation(const KyFeatureAnimation& value) { Change(animation_.value, value); }
 
   // A deleted feature keeps its place, but is neither drawn nor saved.
   bool IsDeleted() const { return deleted_; }
@@ -99,12 +113,16 @@ class KyFeature : public KyCounted {
   KyString description_;
   bool visible_ = true;
   bool highlight_ = false;
-  struct LitBy {
-    LitBy() = default;
-    LitBy(const LitBy&) {}
-    LitBy& operator=(const LitBy&) { return *this; }
-    int bits = 0;
-  } lit_;
+  // What belongs to this very feature: a copy starts without it.
+  template <class T>
+  struct Own {
+    Own() = default;
+    Own(const Own&) {}
+    Own& operator=(const Own&) { return *this; }
+    T value{};
+  };
+  Own<int> lit_;  // bits of Lit
+  Own<KyFeatureAnimation> animation_;
   bool deleted_ = false;
   KyPart<KyGeometry> geometry_;
   std::vector<KyField> fields_;

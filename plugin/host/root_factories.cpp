@@ -1,3 +1,5 @@
+#include "plugin/animation/ani_effects.h"
+#include "plugin/animation/ani_objects.h"
 #include "plugin/animation/animation_pages.h"
 #include "plugin/animation/route.h"
 #include "plugin/animation/time_line.h"
@@ -93,4 +95,33 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
   names.Method("CreateHudButton", &Root::Create<KyAHudButtonAPI>)
       .Method("CreateHudPanel", &Root::Create<KyAHudPanelAPI>)
       .Method("CreateHudSliderBar", &Root::Create<KyAHudSliderBarAPI>);
+
+  names.Method("CreateAniObject", &Root::Create<KyAAniObject>)
+      .Method("CreateAniLayer", &Root::Create<KyAAniLayer>)
+      .Method("CreateAniTerrain", &Root::Create<KyAAniTerrain>)
+      .Method("CreateAniScene", &Root::Create<KyAAniScene>)
+      .Method("CreateAniFeature", &Root::Create<KyAAniFeature>)
+      .Method("CreateAniCamera", &Root::Create<KyAAniCamera>)
+      .Method("CreateAniSun", &Root::Create<KyAAniSun>)
+      .Method("CreateAniAudio", &Root::Create<KyAAniAudio>)
+      .Method("CreateAniObjGroup", &Root::Create<KyAAniObjGroup>);
+
+  names.Method("CreateAniEffect", &Root::Create<KyAAniEffect>)
+      .Method("CreateAniEffectVisibility", &Root::Create<KyAAniEffectVisibility>)
+      .Method("CreateAniEffectMove", &Root::Create<KyAAniEffectMove>)
+      .Method("CreateAniEffectRot", &Root::Create<KyAAniEffectRot>)
+      .Method("CreateAniEffectScale", &Root::Create<KyAAniEffectScale>)
+      .Method("CreateAniEffectValueChange", &Root::Create<KyAAniEffectValueChange>)
+      .Method("CreateAniEffectOpaqueChange", &Root::Create<KyAAniEffectOpaqueChange>)
+      .Method("CreateAniEffectTimeChange", &Root::Create<KyAAniEffectTimeChange>)
+      .Method("CreateAniEffectStyleChange", &Root::Create<KyAAniEffectStyleChange>)
+      .Method("CreateAniEffectExtrudeStyleChange", &Root::Create<KyAAniEffectExtrudeStyleChange>)
+      .Method("CreateAniEffectTerrainExtrude", &Root::Create<KyAAniEffectTerrainExtrude>)
+      .Method("CreateAniEffectRoute", &Root::Create<KyAAniEffectRoute>)
+      .Method("CreateAniEffectLineGrow", &Root::Create<KyAAniEffectLineGrow>)
+      .Method("CreateAniEffectClipGrow", &Root::Create<KyAAniEffectClipGrow>)
+      .Method("CreateAniEffectLabelChange", &Root::Create<KyAAniEffectLabelChange>)
+      .Method("CreateAniEffectCameraStateChange", &Root::Create<KyAAniEffectCameraStateChange>)
+      .Method("CreateAniEffectPlay", &Root::Create<KyAAniEffectPlay>)
+      .Method("CreateAniEffectAudioVolumeChange", &Root::Create<KyAAniEffectAudioVolumeChange>);
 }

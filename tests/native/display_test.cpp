@@ -205,6 +205,32 @@ TEST_F(Display, TheSunShowsWhereTheClockPutsItWhileVisible) {
   EXPECT_LT(y, 130);
 }
 
+// An animated time puts the sun over the place where it is noon at that moment, at the season's latitude.
+TEST_F(Display, AnAnimatedTimePutsTheSunWhereThatMomentDoesAndFieldsCarryOver) {
+  globe.Set("SunVisible", false);
+  Paint();
+  KyC::KySunRenderer& sun = *Engine().GetSunRenderer();
+  const KyC::KyView view = Engine().GetRenderArgs()->GetFrame().view;
+  const KyC::KyVec3d shoulder = sun.GetDirection(view);
+  globe.Set("SunVisible", true);
+  const std::tuple<KyC::KyTime, double, double> cases[] = {
+      {{2026, 3, 20, 12, 0, 0}, 0, 0},  // equinox noon at Greenwich
+      {{2026, 6, 21, 18, 0, 0}, -90, 23.4},
+      {{2026, 6, 20, 42, 0, 0}, -90, 23.4},   // hours carry into the next day
+      {{2025, 18, 21, 18, 0, 0}, -90, 23.4},  // and months into the next year
+      {{2026, 12, 21, 6, 0, 0}, 90, -23.4},
+  };
+  for (const auto& [time, longitude, latitude] : cases) {
+    sun.SetAnimatedTime(time);
+    const KyC::KyPoint3d place = KyC::KyMath::ToPlace(sun.GetDirection(view));
+    EXPECT_NEAR(place.x, longitude, 3) << time.GetMonth() << "/" << time.GetDay();
+    EXPECT_NEAR(place.y, latitude, 0.5) << time.GetMonth() << "/" << time.GetDay();
+  }
+  // A hidden sun lights the scene from over the shoulder still.
+  globe.Set("SunVisible", false);
+  EXPECT_LT(glm::distance(sun.GetDirection(view), shoulder), 1e-9);
+}
+
 TEST_F(Display, TheBackgroundImageCoversTheEarthAndABadFileChangesNothing) {
   Look(0, 0, 3e7);
   globe["Atmosphere"].Set("Visible", false);

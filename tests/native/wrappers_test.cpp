@@ -46,12 +46,35 @@ TEST_F(Wrappers, EverySettingReadsBackAndChangesNoOther) {
   // These are another way to other settings.
   const std::set<std::string> aliases = {"Position", "OffsetMeters", "ScaleXYZ", "Rotation",
                                          "BackFillEffect"};
-  for (const std::string kind :
-       {"ArrowStyle", "ExtrudeStyle", "FieldDefn",         "GeoDynamicMarker",   "GeoModel",
-        "GeoPit",     "GeoWater",     "HudButton",         "HudPanel",           "HudSliderBar",
-        "Label",      "LabelStyle",   "MarkerStyle3D",     "PipeJointParam",     "PipeLineStyle3D",
-        "Route",      "RoutePoint",   "SimpleLineStyle3D", "SimplePointStyle3D", "SimplePolygonStyle3D",
-        "TextStyle",  "EntityStyle3D"}) {
+  for (const std::string kind : {"ArrowStyle",
+                                 "ExtrudeStyle",
+                                 "FieldDefn",
+                                 "GeoDynamicMarker",
+                                 "GeoModel",
+                                 "GeoPit",
+                                 "GeoWater",
+                                 "HudButton",
+                                 "HudPanel",
+                                 "HudSliderBar",
+                                 "Label",
+                                 "LabelStyle",
+                                 "MarkerStyle3D",
+                                 "PipeJointParam",
+                                 "PipeLineStyle3D",
+                                 "Route",
+                                 "RoutePoint",
+                                 "SimpleLineStyle3D",
+                                 "SimplePointStyle3D",
+                                 "SimplePolygonStyle3D",
+                                 "TextStyle",
+                                 "EntityStyle3D",
+                                 "AniEffectVisibility",
+                                 "AniEffectMove",
+                                 "AniEffectRot",
+                                 "AniEffectScale",
+                                 "AniEffectClipGrow",
+                                 "AniEffectTimeChange",
+                                 "AniEffectCameraStateChange"}) {
     const auto make = [&] {
       return kind == "EntityStyle3D" ? Create("GeoModel")["Style"].Call("Clone") : Create(kind);
     };

@@ -1,5 +1,8 @@
 #include "engine/feature/geometry/geometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/feature/geometry/dynamic.h"
 #include "engine/feature/geometry/model.h"
 #include "engine/feature/geometry/multi_geometry.h"
@@ -31,6 +34,12 @@ void KyGeometry::RePlay() {
   playTime_ = sinceStep_ = 0;
   playing_ = true;
   Changed();
+}
+
+void KyGeometry::SetPlayTime(double seconds) {
+  if (!std::isfinite(seconds)) return;
+  sinceStep_ = 0;
+  Change(playTime_, std::max(0.0, seconds));
 }
 
 bool KyGeometry::AdvancePlayTime(double seconds) {

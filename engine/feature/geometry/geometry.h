@@ -63,6 +63,8 @@ class KyGeometry : public KyCounted {
   void Stop() { Change(playing_, false); }
   void RePlay();
   double GetPlayTime() const { return playTime_; }
+  // Puts its motion that many seconds in, as an animation does.
+  void SetPlayTime(double seconds);
   // Whether its places change as time passes.
   virtual bool IsUnderWay() const { return false; }
   // Answers whether it took a step, which it does at most once in each timer interval.

@@ -22,6 +22,9 @@ class KyStyle : public KyTracked {
 
   // Null for a number that is no kind's.
   static std::unique_ptr<KyStyle> Create(Type type);
+  // The style that share of the way from one to another of its kind, field by field; what has nothing in
+  // between, nested styles among it, keeps its first value until the end. Of different kinds, `to` itself.
+  static std::unique_ptr<KyStyle> Blended(const KyStyle& from, const KyStyle& to, double share);
 
   virtual Type GetType() const = 0;
   virtual std::unique_ptr<KyStyle> Clone() const = 0;

@@ -1,12 +1,44 @@
 #include "engine/render/animation/abilities.h"
 
-// Stand-ins until the drawing knows growth, clipping and opacity, and styles know how to blend.
-namespace KyC {
+#include <algorithm>
+#include <cmath>
 
-void SetLineGrowth(KyFeature&, double) {}
-void SetClipGrowth(KyFeature&, double, float) {}
-void SetFeatureOpacity(KyFeature&, double) {}
-std::unique_ptr<KyStyle> BlendStyles(const KyStyle&, const KyStyle& to, double) { return to.Clone(); }
-KyExtrudeStyle BlendExtrudeStyles(const KyExtrudeStyle&, const KyExtrudeStyle& to, double) { return to; }
+namespace KyC {
+namespace {
+
+// NaN shows the feature as it is without an animation.
+double Share(double share) { return std::isnan(share) ? 1 : std::clamp(share, 0.0, 1.0); }
+
+template <class Edit>
+void Animate(KyFeature& feature, Edit edit) {
+  KyFeatureAnimation animation = feature.GetAnimation();
+  edit(animation);
+  feature.SetAnimation(animation);
+}
+
+}  // namespace
+
+void SetLineGrowth(KyFeature& feature, double share) {
+  Animate(feature, [&](KyFeatureAnimation& animation) { animation.lineGrowth = Share(share); });
+}
+
+void SetClipGrowth(KyFeature& feature, double share, float angle) {
+  Animate(feature, [&](KyFeatureAnimation& animation) {
+    animation.clipGrowth = Share(share);
+    animation.clipAngle = std::isfinite(angle) ? std::remainder(angle, 360.0f) : 0;
+  });
+}
+
+void SetFeatureOpacity(KyFeature& feature, double opacity) {
+  Animate(feature, [&](KyFeatureAnimation& animation) { animation.opacity = Share(opacity); });
+}
+
+std::unique_ptr<KyStyle> BlendStyles(const KyStyle& from, const KyStyle& to, double share) {
+  return KyStyle::Blended(from, to, Share(share));
+}
+
+KyExtrudeStyle BlendExtrudeStyles(const KyExtrudeStyle& from, const KyExtrudeStyle& to, double share) {
+  return BlendFields(from, to, Share(share));
+}
 
 }  // namespace KyC

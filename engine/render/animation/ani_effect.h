@@ -11,8 +11,9 @@ namespace KyC {
 
 // How far an effect has come at a frame.
 struct KyAniMoment {
-  double share = 0;    // of the way from start to end, eased when the effect is smooth
-  double seconds = 0;  // since the effect began, repeats included
+  double share = 0;     // of the way from start to end, eased when the effect is smooth
+  double seconds = 0;   // since the effect began, repeats included
+  double duration = 0;  // seconds of one run of it
 };
 
 // One change that a key frame makes to its object over some frames: from its key frame's frame for

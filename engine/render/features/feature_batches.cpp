@@ -5,7 +5,7 @@
 #include "engine/feature/geometry/model.h"
 #include "engine/feature/geometry/stand_in.h"
 #include "engine/render/features/feature_primer.h"
-#include "engine/render/features/paint.h"
+#include "engine/render/features/paint_feature.h"
 
 namespace KyC {
 namespace {
@@ -230,7 +230,7 @@ void KyFeatureBatches::Rebuild(Region& region, KyRenderArgs& args) {
   for (const Entry* entry : region.entries) {
     if (!entry->inRange) continue;
     region.batch.GetPickShapes().Begin(*entry->feature);
-    PaintGeometry(region.batch, args, *entry->feature, *entry->feature->GetGeometry());
+    PaintFeature(region.batch, args, *entry->feature);
   }
   region.batch.Upload(args.GetRenderDevice().GetContext());
   region.changed = false;

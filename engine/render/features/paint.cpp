@@ -66,10 +66,16 @@ void PaintShape(const KyPaint& paint) {
 }  // namespace
 
 KyColor3 KyPaint::Tint(const KyColor3& color) const {
-  if (!tinted) return color;
+  if (!tinted) return Fade(color);
   KyColor3 lit = Blend(color, kHighlight, 0.7);
   lit.alpha = color.alpha;
-  return lit;
+  return Fade(lit);
+}
+
+KyColor3 KyPaint::Fade(const KyColor3& color) const {
+  KyColor3 faded = color;
+  faded.alpha = static_cast<float>(color.alpha * feature.GetAnimation().opacity);
+  return faded;
 }
 
 bool IsDrawable(const KyPoint3d& place) {

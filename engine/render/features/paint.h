@@ -31,6 +31,8 @@ struct KyPaint {
 
   // Every colour that is drawn goes through here.
   KyColor3 Tint(const KyColor3& color) const;
+  // Only as opaque as the feature's animation shows it: for colours that the highlight leaves alone.
+  KyColor3 Fade(const KyColor3& color) const;
 
   bool IsOnGround() const { return KyC::IsOnGround(geometry.GetAltitudeMode()); }
   // The ground as it is drawn, terrains and all.

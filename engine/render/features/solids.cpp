@@ -11,6 +11,22 @@ std::uint32_t KySolids::Surface::AddVertex(const KyVec3d& world, const KyVec3d& 
   return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
+namespace {
+
+KyVec3d WorldOf(const KySplitPosition& position) { return KyVec3d(position.high) + KyVec3d(position.low); }
+
+}  // namespace
+
+void KySolids::Measure(const Mark& since, KyClipExtent& extent) const {
+  ForEachSince(*this, since, [&](const Surface::Vertex& vertex) { extent.Add(WorldOf(vertex.position)); });
+}
+
+void KySolids::Clip(const Mark& since, const KyClipPlane& plane) {
+  ForEachSince(*this, since, [&](Surface::Vertex& vertex) {
+    vertex.clipAbove = static_cast<float>(plane.Above(WorldOf(vertex.position)));
+  });
+}
+
 void KySolids::Upload(KyGlContext& context) {
   for (Surface* surface : {&opaque_, &translucent_, &onTop_}) {
     const Surface built = std::exchange(*surface, {});

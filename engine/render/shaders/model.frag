@@ -13,9 +13,11 @@ in vec4 multiplier;
 in vec4 addend;
 in vec3 frontLight;
 in vec3 backLight;
+in float aboveClip;  // where positive, a growing body has not yet reached
 out vec4 fragment;
 
 void main() {
+  if (aboveClip > 0.0) discard;
   vec4 own = textured > 0.0 ? multiplier * texture(image, texCoord) : multiplier;
   if (own.a < alphaCutoff) discard;
   vec3 color = (own.rgb + addend.rgb) * (gl_FrontFacing ? frontLight : backLight);

@@ -16,10 +16,11 @@ out vec4 multiplier;
 out vec4 addend;  // and the opacity of the whole
 out vec3 frontLight;
 out vec3 backLight;
+out float aboveClip;
 
 vec4 fetch(int instance, int row) {
   int width = textureSize(instances, 0).x;
-  int index = instance * 6 + row;
+  int index = instance * 7 + row;
   return texelFetch(instances, ivec2(index % width, index / width), 0);
 }
 
@@ -32,8 +33,11 @@ void main() {
   vec4 low = fetch(instance, 3);
   vec4 gain = fetch(instance, 4);
   vec4 bias = fetch(instance, 5);
+  vec4 clip = fetch(instance, 6);
 
-  vec3 relative = relativeToEye(vec3(x.w, y.w, z.w), low.xyz) + mat3(x.xyz, y.xyz, z.xyz) * position;
+  vec3 fromOrigin = mat3(x.xyz, y.xyz, z.xyz) * position;
+  vec3 relative = relativeToEye(vec3(x.w, y.w, z.w), low.xyz) + fromOrigin;
+  aboveClip = dot(clip.xyz, fromOrigin) - clip.w;
   // The last round may have copies to spare: they go out of view.
   gl_Position = wanted == instance ? eyeToClip * vec4(relative, 1.0) : vec4(2.0, 2.0, 2.0, 1.0);
   gl_PointSize = pointSize;

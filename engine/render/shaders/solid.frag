@@ -5,6 +5,7 @@ in vec4 fromEye;
 in vec3 normal;
 in vec4 tint;
 in float gloss;
+in float aboveClip;  // where positive, a growing body has not yet reached
 out vec4 fragment;
 
 // With a glint, and darker toward the silhouette, which sets a round body off from its neighbours.
@@ -15,6 +16,7 @@ vec3 polished(vec3 color, vec3 facing) {
 }
 
 void main() {
+  if (aboveClip > 0.0) discard;
   vec3 facing = normalize(gl_FrontFacing ? normal : -normal);
   vec3 color = tint.rgb * shading(facing);
   if (gloss > 0.0) color = mix(color, polished(color, facing), gloss);

@@ -26,6 +26,16 @@ KyPoint3d SubsolarPoint(std::chrono::system_clock::time_point when) {
   return {std::remainder(glm::degrees(rightAscension) - siderealTime, 360.0), glm::degrees(declination), 0};
 }
 
+// Fields out of their range carry over, as 13 months make a year and a month.
+std::chrono::sys_seconds ToClockTime(const KyTime& time) {
+  using namespace std::chrono;
+  const int months = time.GetYear() * 12 + time.GetMonth() - 1;
+  const int year = months >= 0 ? months / 12 : (months - 11) / 12;
+  const sys_days firstOfMonth = std::chrono::year(year) / (months - year * 12 + 1) / 1;
+  return firstOfMonth + days(time.GetDay() - 1) + hours(time.GetHour()) + minutes(time.GetMinute()) +
+         seconds(time.GetSecond());
+}
+
 // From high over the viewer's left shoulder, wherever on the earth they are.
 KyVec3d OverTheShoulder(const KyView& view) {
   const KyVec3d up = glm::normalize(view.eye);
@@ -34,8 +44,12 @@ KyVec3d OverTheShoulder(const KyView& view) {
 
 }  // namespace
 
+void KySunRenderer::SetAnimatedTime(const KyTime& time) { Change(animatedTime_, ToClockTime(time)); }
+
 KyVec3d KySunRenderer::GetDirection(const KyView& view) const {
-  if (!realTime_ || !IsVisible()) return OverTheShoulder(view);
+  if (!IsVisible()) return OverTheShoulder(view);
+  if (animatedTime_) return KyMath::UpAt(SubsolarPoint(*animatedTime_));
+  if (!realTime_) return OverTheShoulder(view);
   return KyMath::UpAt(SubsolarPoint(std::chrono::system_clock::now()));
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
+#include "engine/common/calendar_time.h"
 #include "engine/device/view.h"
 #include "engine/render/renderer.h"
 
@@ -13,6 +17,10 @@ class KySunRenderer : public KyRenderer {
   bool IsRealTimeSunDir() const { return realTime_; }
   void SetRealTimeSunDir(bool realTime) { Change(realTime_, realTime); }
 
+  // From then on, while it is shown, the sun stands where that date and time put it, whatever the clock
+  // says: animations play the day through.
+  void SetAnimatedTime(const KyTime& time);
+
   // The direction to the sun, in world space.
   KyVec3d GetDirection(const KyView& view) const;
 
@@ -21,6 +29,7 @@ class KySunRenderer : public KyRenderer {
 
  private:
   bool realTime_ = false;
+  std::optional<std::chrono::sys_seconds> animatedTime_;
 };
 
 }  // namespace KyC

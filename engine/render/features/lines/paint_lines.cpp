@@ -65,7 +65,8 @@ void PaintPolyline(const KyPaint& paint, const KyGeoPolyline3D& polyline) {
 
 void PaintPath(const KyPaint& paint, const KyPath& path, bool closed, const KyLineStyle3D& style) {
   const auto* pipe = dynamic_cast<const KyPipeLineStyle3D*>(&style);
-  if (const KyTrack track = TraceTrack(paint, path, closed); track.size() > 1) {
+  const double growth = paint.feature.GetAnimation().lineGrowth;
+  if (const KyTrack track = CutTrack(TraceTrack(paint, path, closed), growth); track.size() > 1) {
     pipe ? PaintPipe(paint, track, *pipe)
          : PaintLine(paint, track, static_cast<const KySimpleLineStyle3D&>(style));
   }

@@ -61,6 +61,25 @@ KyTrack TraceTrack(const KyPaint& paint, const KyPath& path, bool closed) {
   return track;
 }
 
+KyTrack CutTrack(KyTrack track, double share) {
+  if (share >= 1) return track;
+  double length = 0;
+  for (size_t i = 1; i < track.size(); ++i) length += glm::distance(track[i - 1], track[i]);
+  double left = length * share;
+  for (size_t i = 1; i < track.size(); ++i) {
+    const double piece = glm::distance(track[i - 1], track[i]);
+    if (piece < left) {
+      left -= piece;
+      continue;
+    }
+    const KyVec3d end = glm::mix(track[i - 1], track[i], left / piece);
+    track.resize(i);
+    ExtendTrack(track, end);
+    break;
+  }
+  return track;
+}
+
 void ExtendTrack(KyTrack& track, const KyVec3d& point) {
   if (track.empty() || glm::distance(track.back(), point) >= kShortestPiece) track.push_back(point);
 }

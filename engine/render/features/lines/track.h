@@ -11,6 +11,9 @@ using KyTrack = std::vector<KyVec3d>;
 // Follows the great circles between the places.
 KyTrack TraceTrack(const KyPaint& paint, const KyPath& path, bool closed);
 
+// The track's first `share` of its length.
+KyTrack CutTrack(KyTrack track, double share);
+
 // Adds the point unless the track is already there.
 void ExtendTrack(KyTrack& track, const KyVec3d& point);
 

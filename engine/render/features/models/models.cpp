@@ -18,9 +18,14 @@ constexpr float kOnTopDepthScale = 1.0f / 128;
 glm::vec4 ToVector(const KyColor3& color) { return glm::vec4(ToBytes(color)) / 255.0f; }
 
 // One instance, as model.vert reads it. A colour c of the model is drawn as c * gain + bias, which serves the
-// entity colour, the single colour and the tint alike.
-std::array<glm::vec4, 6> InstanceRows(const KyPaint& paint, const KySplitPosition& origin,
-                                      const glm::mat3& axes, bool mirrored, const KyEntityStyle3D& style) {
+// entity colour, the single colour and the tint alike. The last row is the plane that clips it: the normal,
+// and how far along it from the origin the cut lies.
+constexpr int kRowsPerInstance = 7;
+constexpr int kClipRow = 6;
+
+std::array<glm::vec4, kRowsPerInstance> InstanceRows(const KyPaint& paint, const KySplitPosition& origin,
+                                                     const glm::mat3& axes, bool mirrored,
+                                                     const KyEntityStyle3D& style) {
   const glm::vec4 ofWhite = ToVector(paint.Tint(style.GetEntityColor()));
   const glm::vec3 bias = style.IsUsingSingleColor() ? ofWhite : ToVector(paint.Tint({0, 0, 0}));
   return {{{axes[0], origin.high.x},
@@ -28,7 +33,16 @@ std::array<glm::vec4, 6> InstanceRows(const KyPaint& paint, const KySplitPositio
            {axes[2], origin.high.z},
            {origin.low, mirrored ? -1 : 1},
            {glm::vec3(ofWhite) - bias, ofWhite.a},
-           {bias, style.IsUsingLight()}}};
+           {bias, style.IsUsingLight()},
+           {0, 0, 0, 0}}};
+}
+
+KyVec3d OriginOf(const glm::vec4* rows) {
+  return KyVec3d(rows[0].w, rows[1].w, rows[2].w) + KyVec3d(glm::vec3(rows[3]));
+}
+
+glm::dmat3 AxesOf(const glm::vec4* rows) {
+  return glm::dmat3(glm::vec3(rows[0]), glm::vec3(rows[1]), glm::vec3(rows[2]));
 }
 
 PolygonMode ModeOf(const KyEntityStyle3D& style) {
@@ -53,7 +67,7 @@ void KyModels::Add(const KyPaint& paint, const KyModelPtr& model, const KyVec3d&
                       .mirrored = glm::determinant(axes) < 0,
                       .bothFaces = style.IsUsingBothFace(),
                       .textured = style.IsUsingTexture(),
-                      .translucent = !(style.GetEntityColor().alpha >= 1),
+                      .translucent = !(paint.Tint(style.GetEntityColor()).alpha >= 1),
                       .depthTest = style.IsUsingDepthTest()};
   Group& group = GroupFor(manner, model, paint.args);
   const auto rows = InstanceRows(paint, origin, axes, manner.mirrored, style);
@@ -66,6 +80,42 @@ KyModels::Group& KyModels::GroupFor(const Manner& manner, const KyModelPtr& mode
     if (group.manner == manner) return group;
   }
   return groups_.emplace_back(Group{manner, args.GetShared<KySharedModels>().Get(model)});
+}
+
+template <class Self, class Visit>
+void KyModels::ForEachSince(Self& self, const Mark& since, Visit visit) {
+  for (size_t i = 0; i < self.groups_.size(); ++i) {
+    auto& group = self.groups_[i];
+    for (int instance = i < since.size() ? since[i] : 0; instance < group.count; ++instance) {
+      visit(group, &group.rows[instance * kRowsPerInstance]);
+    }
+  }
+}
+
+KyModels::Mark KyModels::GetMark() const {
+  Mark mark;
+  for (const Group& group : groups_) mark.push_back(group.count);
+  return mark;
+}
+
+void KyModels::Measure(const Mark& since, KyClipExtent& extent) const {
+  ForEachSince(*this, since, [&](const Group& group, const glm::vec4* rows) {
+    const KyVec3d origin = OriginOf(rows);
+    const glm::dmat3 axes = AxesOf(rows);
+    const KyModelData& model = *group.manner.model;
+    for (int corner = 0; corner < 8; ++corner) {
+      const KyVec3d own((corner & 1 ? model.greatest : model.least).x,
+                        (corner & 2 ? model.greatest : model.least).y,
+                        (corner & 4 ? model.greatest : model.least).z);
+      extent.Add(origin + axes * own);
+    }
+  });
+}
+
+void KyModels::Clip(const Mark& since, const KyClipPlane& plane) {
+  ForEachSince(*this, since, [&](const Group&, glm::vec4* rows) {
+    rows[kClipRow] = {glm::vec3(plane.normal), -plane.Above(OriginOf(rows))};
+  });
 }
 
 void KyModels::Upload(KyGlContext& context) {

@@ -3,6 +3,7 @@
 #include <glm/mat3x3.hpp>
 
 #include "engine/device/vector_table.h"
+#include "engine/render/features/clip_plane.h"
 #include "engine/render/features/models/model_meshes.h"
 #include "engine/render/features/paint.h"
 
@@ -14,6 +15,12 @@ class KyModels : public KyDrawable {
   // `axes` takes the model's own metres to world space, about `origin`.
   void Add(const KyPaint& paint, const KyModelPtr& model, const KyVec3d& origin, const glm::dmat3& axes,
            const KyEntityStyle3D& style);
+
+  // How many instances each group has, so that what one feature adds after can be clipped.
+  using Mark = std::vector<int>;
+  Mark GetMark() const;
+  void Measure(const Mark& since, KyClipExtent& extent) const;
+  void Clip(const Mark& since, const KyClipPlane& plane);
 
   void Upload(KyGlContext& context) override;
   void Draw(KyPass pass, KyRenderArgs& args, float opacity) override;
@@ -39,6 +46,9 @@ class KyModels : public KyDrawable {
     std::vector<glm::vec4> rows = {};
     KyVectorTable table = {};
   };
+
+  template <class Self, class Visit>
+  static void ForEachSince(Self& self, const Mark& since, Visit visit);
 
   Group& GroupFor(const Manner& manner, const KyModelPtr& model, KyRenderArgs& args);
   static void DrawPart(const Group& group, size_t part, KyPass pass, KyRenderArgs& args, float opacity);

@@ -127,7 +127,7 @@ void KySketch::RoundedBox(const KyPixelBox& box, float radius, const std::vector
 }
 
 KyInk KySketch::FieldInk(const Pen& pen, float reach, float swelling) const {
-  return {ToBytes(Tint(pen.color)), ToBytes(pen.haloColor), 2 * reach, swelling - reach, pen.halo};
+  return {ToBytes(Tint(pen.color)), ToBytes(Fade(pen.haloColor)), 2 * reach, swelling - reach, pen.halo};
 }
 
 std::optional<glm::ivec2> KySketch::Sprite(const KyAtlas::Key& key, const glm::ivec2& size,

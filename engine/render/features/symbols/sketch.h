@@ -54,6 +54,7 @@ class KySketch {
   KyInk ConeInk(const Pen& pen, float radius, float reach) const;
   std::optional<glm::vec2> ConeCenter();
   KyColor3 Tint(const KyColor3& color) const { return paint_ ? paint_->Tint(color) : color; }
+  KyColor3 Fade(const KyColor3& color) const { return paint_ ? paint_->Fade(color) : color; }
 
   void AddQuad(const KyCorners& corners, const KyPixelBox& texels, const KyInk& top, const KyInk& bottom);
 
