@@ -1,5 +1,7 @@
 #include "plugin/animation/time_line.h"
 
+#include "plugin/animation/ani_effects.h"
+#include "plugin/animation/ani_objects.h"
 #include "plugin/binding/hand_over.h"
 #include "plugin/binding/text.h"
 
@@ -19,10 +21,28 @@ KeyFrameWrapper AddKeyFrame(KyAAniObjTimeLine& self, KeyFrameWrapper frame) {
   return HandOver(self.Get(), frame, [](Line& line, auto& owner) { return line.AddKeyFrame(owner); });
 }
 
+// What a key frame adds is a copy of the effect, which it answers. Nothing, and a wrapper that holds nothing,
+// adds nothing.
+template <auto kAdd>
+KyAniEffect* AddEffectCopy(KeyFrame& frame, const KyAniEffect* effect) {
+  std::unique_ptr<KyAniEffect> copy = KyAniEffect::CloneAniEffect(effect);
+  KyAniEffect* added = copy.get();
+  if (copy) (frame.*kAdd)(std::move(copy));
+  return added;
+}
+
+KyAniEffect* InsertEffectAt(KeyFrame& frame, std::int32_t index, const KyAniEffect* effect) {
+  std::unique_ptr<KyAniEffect> copy = KyAniEffect::CloneAniEffect(effect);
+  KyAniEffect* added = copy.get();
+  if (copy) frame.InsertEffectAt(index, std::move(copy));
+  return added;
+}
+
 }  // namespace
 
 void KyAAniObjTimeLine::Declare(Names& names) {
-  names.WriteIgnored("KeyFrameCount", &Line::GetKeyFrameCount)
+  names.Property("AniObject", &Line::GetAniObject, &Line::SetAniObjectCopy)
+      .WriteIgnored("KeyFrameCount", &Line::GetKeyFrameCount)
       .Property("Name", &Line::GetName, &SetName)
       .Property("IsActive", &Line::IsActive, &SetActive)
       .Method("AddKeyFrame", &AddKeyFrame)
@@ -36,9 +56,16 @@ void KyAAniObjTimeLine::Declare(Names& names) {
 void KyAAniKeyFrame::Declare(Names& names) {
   names.Property("PosType", &KeyFrame::GetPosType, &KeyFrame::SetPosType, FB::WhenAbsent(1.0))
       .Property("Frame", &KeyFrame::GetFrame, &KeyFrame::SetFrame)
+      .Method("AddEffect", &AddEffectCopy<&KeyFrame::AddEffect>)
+      .Method("AddEffectToTail", &AddEffectCopy<&KeyFrame::AddEffectToTail>)
+      .Method("AddEffectToHead", &AddEffectCopy<&KeyFrame::AddEffectToHead>)
+      .Method("InsertEffectAt", &InsertEffectAt)
       .Method("RemoveTailEffect", &KeyFrame::RemoveTailEffect)
       .Method("RemoveHeadEffect", &KeyFrame::RemoveHeadEffect)
       .Method("RemoveAllEffects", &KeyFrame::RemoveAllEffects)
+      .Method("GetEffectAt", &KeyFrame::GetEffectAt)
+      .Method("GetTailEffect", &KeyFrame::GetTailEffect)
+      .Method("GetHeadEffect", &KeyFrame::GetHeadEffect)
       .Method("GetEffectCount", &KeyFrame::GetEffectCount);
 }
 

@@ -157,6 +157,94 @@ TEST_F(AnimationPages, WrappersOfRemovedElementsAnswerAsIfTheyHeldNothing) {
   page.Call("Play");
 }
 
+TEST_F(AnimationPages, AKeyFrameHoldsCopiesOfEffectsAndAddsNothingForAnEmptyWrapper) {
+  const Script frame = Create("AniKeyFrame").Set("Frame", 12);
+  const Script move = Create("AniEffectMove").Set("FrameCount", 10);
+  const Script added = frame.Call("AddEffect", move);
+  EXPECT_FALSE(added == move);
+  move.Set("FrameCount", 20);
+  EXPECT_EQ(frame.Call("GetEffectAt", 0)["FrameCount"].Number(), 10);
+  added.Set("FrameCount", 30);
+  EXPECT_EQ(frame.Call("GetEffectAt", 0)["FrameCount"].Number(), 30);
+  EXPECT_FALSE(frame.Call("GetEffectAt", 0) == frame.Call("GetEffectAt", 0));
+
+  EXPECT_EQ(frame.Call("AddEffect", kNull), kNull);
+  EXPECT_EQ(frame.Call("AddEffectToHead", Create("AniEffect")), kNull);
+  EXPECT_EQ(frame.Call("GetEffectCount").Number(), 1);
+
+  EXPECT_EQ(frame.Call("AddEffectToHead", Create("AniEffectVisibility"))["Type"].Number(), 1);
+  EXPECT_EQ(frame.Call("InsertEffectAt", 1, Create("AniEffectRot"))["Type"].Number(), 3);
+  EXPECT_EQ(frame.Call("AddEffectToTail", Create("AniEffectScale"))["Type"].Number(), 4);
+  const auto types = [&] {
+    std::string listed;
+    for (int i = 0; i < frame.Call("GetEffectCount").Number(); ++i)
+      listed += std::to_string(static_cast<int>(frame.Call("GetEffectAt", i)["Type"].Number()));
+    return listed;
+  };
+  EXPECT_EQ(types(), "1324");
+  EXPECT_EQ(frame.Call("GetHeadEffect")["Type"].Number(), 1);
+  EXPECT_EQ(frame.Call("GetTailEffect")["Type"].Number(), 4);
+  EXPECT_EQ(frame.Call("RemoveHeadEffect"), true);
+  EXPECT_EQ(frame.Call("RemoveTailEffect"), true);
+  EXPECT_EQ(types(), "32");
+  EXPECT_EQ(frame["Frame"].Number(), 12);
+  frame.Call("RemoveAllEffects");
+  EXPECT_EQ(frame.Call("RemoveTailEffect"), false);
+  EXPECT_EQ(frame.Call("GetHeadEffect"), kNull);
+}
+
+TEST_F(AnimationPages, ATimeLineKeepsItsOwnCopyOfItsObject) {
+  const Script line = Create("AniObjTimeLine");
+  EXPECT_EQ(line["AniObject"], kNull);
+  const Script first = Show(Create("GeoPoint3D").Set("Position", Point(10, 20)));
+  const Script second = Show(Create("GeoPoint3D").Set("Position", Point(11, 20)));
+  const Script animated = Create("AniFeature").Set("Feature", first);
+  line.Set("AniObject", animated);
+  animated.Set("Feature", second);
+  EXPECT_EQ(line["AniObject"]["Feature"]["ID"], first["ID"]);
+  line.Set("AniObject", kNull);
+  line.Set("AniObject", Create("AniObject"));
+  EXPECT_EQ(line["AniObject"]["Type"].Number(), 4);
+  EXPECT_FALSE(line["AniObject"] == line["AniObject"]);
+}
+
+// A point moved 2 degrees east from frame 10 to frame 30 of a page of 10 frames a second.
+TEST_F(AnimationPages, APageShowsItsEffectsAtTheFrameItIsOn) {
+  const Script point = Show(Create("GeoPoint3D").Set("Position", Point(10, 20)));
+  const Script page = ScenePage(10, 60);
+  const Script line = page.Call("AddObjTimeLine", Create("AniObjTimeLine"));
+  line.Set("AniObject", Create("AniFeature").Set("Feature", point));
+  const Script frame = line.Call("AddKeyFrame", Create("AniKeyFrame").Set("Frame", 10));
+  const Script move = frame.Call("AddEffect", Create("AniEffectMove").Set("FrameCount", 20));
+  move.Set("StartPos", Point(10, 20)).Set("EndPos", Point(12, 20));
+  const auto east = [&] { return point["Geometry"]["Position"]["X"].Number(); };
+
+  page.Set("CurFrame", 20);
+  EXPECT_NEAR(east(), 11, 1e-9);
+  page.Set("CurFrame", 10);
+  EXPECT_NEAR(east(), 10, 1e-9);
+  page.Call("Play");
+  Wait(1.5);
+  EXPECT_NEAR(east(), 11.5, 1e-9);
+  Wait(5);
+  EXPECT_EQ(page["Playing"], false);
+  EXPECT_NEAR(east(), 12, 1e-9);
+
+  // A key frame placed after the one before it, and an inactive time line.
+  frame.Set("PosType", 2).Set("Frame", 5);
+  line.Call("AddKeyFrame", Create("AniKeyFrame").Set("PosType", 2).Set("Frame", 30))
+      .Call("AddEffect", Create("AniEffectMove").Set("FrameCount", 10))
+      .Set("StartPos", Point(20, 20))
+      .Set("EndPos", Point(21, 20));
+  page.Set("CurFrame", 15);
+  EXPECT_NEAR(east(), 11, 1e-9);
+  page.Set("CurFrame", 40);
+  EXPECT_NEAR(east(), 20.5, 1e-9);
+  line.Set("IsActive", 0);
+  page.Set("CurFrame", 15);
+  EXPECT_NEAR(east(), 20.5, 1e-9);
+}
+
 TEST_F(AnimationPages, ATimeLinesActiveFlagTakesTheLowEightBits) {
   const Script line = Create("AniObjTimeLine");
   EXPECT_EQ(line["IsActive"], true);
@@ -236,7 +324,8 @@ TEST_F(AnimationPages, PauseHoldsStopRewindsAndReplayStartsAgain) {
   EXPECT_EQ(page["CurFrame"].Number(), 50);
 
   // A page without frames or speed, and an inactive one, do not play.
-  const std::pair<const char*, Script> stills[] = {{"FPS", 0}, {"FrameCount", 0}, {"Active", false}};
+  const std::pair<const char*, Script> stills[] = {
+      {"FPS", 0}, {"FPS", INFINITY}, {"FPS", NAN}, {"FrameCount", 0}, {"Active", false}};
   for (const auto& [name, value] : stills) {
     const Script still = ScenePage(10, 100).Set(name, value);
     still.Call("Play");

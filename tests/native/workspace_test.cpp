@@ -58,6 +58,10 @@ class WorkSpace : public CameraFixture {
     const Script tour = scene["AnimationPages"].Call("AddAnimationPage", "tour");
     tour.Set("FrameCount", 90).Set("FPS", 30).Set("RepeatCount", 3);
     tour.Call("AddBreakPoint", page.Create("AniBreakPoint").Set("Frame", 45).Set("Duration", 2));
+    const Script line = tour.Call("AddObjTimeLine", page.Create("AniObjTimeLine").Set("Name", "city"));
+    line.Set("AniObject", page.Create("AniLayer").Set("Layer", city));
+    line.Call("AddKeyFrame", page.Create("AniKeyFrame").Set("Frame", 30))
+        .Call("AddEffect", page.Create("AniEffectVisibility").Set("Visible", true).Set("FrameCount", 5));
   }
 
   // All that the scene's workspace holds, as its file.
@@ -105,8 +109,15 @@ TEST_F(WorkSpace, ASavedSceneComesBackWhole) {
   EXPECT_EQ(tour["FrameCount"].Number(), 90);
   EXPECT_EQ(tour["RepeatCount"].Number(), 3);
   EXPECT_EQ(tour["BreakPointCount"].Number(), 1);
+  // Its object found the layer that came with it again, and its effect shows.
+  const Script line = tour.Call("GetHeadObjTimeLine");
+  EXPECT_EQ(line["Name"].Text(), "city");
+  EXPECT_EQ(line["AniObject"]["Layer"]["Caption"].Text(), "Cities");
+  EXPECT_EQ(line.Call("GetKeyFrameAt", 0).Call("GetEffectAt", 0)["FrameCount"].Number(), 5);
   // And nothing was lost or added on the way.
   EXPECT_EQ(Snapshot(other), Snapshot(*this));
+  tour.Set("CurFrame", 40);
+  EXPECT_EQ(city["Visible"], true);
 }
 
 TEST_F(WorkSpace, AMovedFolderOpens) {

@@ -1,6 +1,7 @@
 #include "engine/render/animation/ani_time_line.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace KyC {
@@ -17,11 +18,12 @@ void KyAniObjTimeLine::SetAniObject(std::unique_ptr<KyAniObject> object) {
 
 std::vector<int> KyAniObjTimeLine::StartsOfKeyFrames() const {
   std::vector<int> starts;
-  int previous = 0;
+  std::int64_t previous = 0;
   for (const auto& frame : GetKeyFrames()) {
     const bool relative = frame->GetPosType() == KyAniKeyFrame::PosType::kAfterPrevious;
-    previous = relative ? previous + frame->GetFrame() : frame->GetFrame();
-    starts.push_back(previous);
+    previous = std::clamp<std::int64_t>(relative ? previous + frame->GetFrame() : frame->GetFrame(),
+                                        std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    starts.push_back(static_cast<int>(previous));
   }
   return starts;
 }

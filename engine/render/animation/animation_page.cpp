@@ -34,7 +34,9 @@ void KyAnimationPage::SetActive(unsigned char active) {
 }
 
 bool KyAnimationPage::CanPlay() const {
-  return active_ && frameCount_ > 0 && std::isfinite(fps_) && fps_ > 0;
+  // A run that would never end, or take no time, is not played either.
+  const double frameSeconds = 1 / double{fps_};
+  return active_ && frameCount_ > 0 && frameSeconds > 0 && std::isfinite(frameCount_ * frameSeconds);
 }
 
 void KyAnimationPage::SetState(State state) {

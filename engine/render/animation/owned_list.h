@@ -21,7 +21,7 @@ class KyOwnedList {
   KyOwnedList(const KyOwnedList&) = delete;
 
   int GetCount() const { return static_cast<int>(items_.size()); }
-  T* GetAt(std::int64_t index) const { return Has(index) ? items_[index].get() : nullptr; }
+  T* GetAt(std::int64_t index) const { return Has(index) ? At(index)->get() : nullptr; }
   T* GetHead() const { return items_.empty() ? nullptr : items_.front().get(); }
   T* GetTail() const { return items_.empty() ? nullptr : items_.back().get(); }
   const std::vector<std::unique_ptr<T>>& Items() const { return items_; }
@@ -30,8 +30,7 @@ class KyOwnedList {
   bool InsertAt(std::int64_t index, std::unique_ptr<T>& item) {
     if (!item) return false;
     item->SetOwner(&owner_);
-    const std::int64_t at = index < 0 || index > GetCount() ? GetCount() : index;
-    items_.insert(items_.begin() + at, std::move(item));
+    items_.insert(index < 0 || index > GetCount() ? items_.end() : At(index), std::move(item));
     changed_();
     return true;
   }
@@ -41,7 +40,7 @@ class KyOwnedList {
   // Removing deletes the element.
   bool RemoveAt(std::int64_t index) {
     if (!Has(index)) return false;
-    items_.erase(items_.begin() + index);
+    items_.erase(At(index));
     changed_();
     return true;
   }
@@ -55,14 +54,17 @@ class KyOwnedList {
 
   void MoveTo(std::int64_t from, std::int64_t to) {
     if (!Has(from) || !Has(to) || from == to) return;
-    std::unique_ptr<T> moved = std::move(items_[from]);
-    items_.erase(items_.begin() + from);
-    items_.insert(items_.begin() + to, std::move(moved));
+    std::unique_ptr<T> moved = std::move(*At(from));
+    items_.erase(At(from));
+    items_.insert(At(to), std::move(moved));
     changed_();
   }
 
  private:
   bool Has(std::int64_t index) const { return index >= 0 && index < GetCount(); }
+  // For an index from 0 to the count.
+  auto At(std::int64_t index) { return items_.begin() + static_cast<std::ptrdiff_t>(index); }
+  auto At(std::int64_t index) const { return items_.begin() + static_cast<std::ptrdiff_t>(index); }
 
   KyTracked& owner_;
   std::function<void()> changed_;
