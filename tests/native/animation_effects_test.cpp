@@ -210,6 +210,40 @@ TEST_F(AnimationEffects, EachEffectChangesItsObjectFromItsStartToItsEnd) {
          return Play(Animated(feature), play, [&] { return GeometryOf(feature).GetPlayTime(); });
        },
        {0, 4, 8}},
+      {"CameraStateChange, as high as its views are apart and leaning",
+       [&] {
+         const Script fly = Create("AniEffectCameraStateChange")
+                                .Set("StartState", View(10, 50, 1000))
+                                .Set("EndState", View(12, 50, 1000, 20))
+                                .Set("IsZoomOutAltUsed", true)
+                                .Set("IsAutoCalcZoomOutAlt", true)
+                                .Set("IsZoomOutTiltUsed", true)
+                                .Set("ZoomOutTilt", 60);
+         const double apart = KyC::KyMath::DistanceBetween({10, 50, 0}, {12, 50, 0});
+         return Play(Create("AniCamera"), fly, [&] { return Now("Distance") / apart + Now("Tilt"); });
+       },
+       {0, 61, 20},
+       1e-2},
+      // What names no quantity of the object, or none that the scene has, changes nothing.
+      {"LabelChange",
+       [&] {
+         const Script marker = Show(Create("GeoMarker").Set("Text", "A"));
+         return Play(Animated(marker), Create("AniEffectLabelChange"),
+                     [&] { return marker["Geometry"]["Text"] == "A"; });
+       },
+       {1, 1, 1}},
+      {"AudioVolumeChange and a bare value change",
+       [&] {
+         const Script target = Create("AniLayer").Set("Layer", layer.Set("Opaque", 100));
+         const Script group = Create("AniObjGroup");
+         group.Call("Add", Create("AniAudio"));
+         group.Call("Add", target);
+         const Script quiet = Create("AniEffectAudioVolumeChange").Set("StartValue", 0.5);
+         Play(group, Create("AniEffectValueChange").Set("StartValue", 0.5), [] { return 0.0; });
+         return Play(group, quiet, [&] { return layer["Opaque"].Number(); });
+       },
+       {100, 100, 100},
+       1e-4},
   };
   for (const Case& each : cases) {
     const Seen seen = each.play();
