@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/common/sphere_math.h"
@@ -12,10 +13,10 @@ namespace KyC {
 
 namespace {
 
-// Kept within what an int holds, and so within what the calendar can count from.
+// Kept within what an int holds, as a file may say anything.
 double FieldOf(const std::vector<double>& fields, std::size_t index) {
   const double field = index < fields.size() && std::isfinite(fields[index]) ? fields[index] : 0;
-  return std::clamp(field, -1e9, 1e9);
+  return std::clamp(field, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()});
 }
 
 // Seconds since 1970 began. Fields out of their ranges count on into the next month, day and so on.
@@ -85,7 +86,7 @@ void KyAniEffectExtrudeStyleChange::ApplyTo(KyAniObject& target, const KyAniMome
 
 void KyAniEffectRoute::ApplyTo(KyAniObject& target, const KyAniMoment& moment, KyAniStage& stage) const {
   if (!route_ || route_->GetCount() == 0) return;
-  const KyTravelPose pose = route_->GetItinerary().PoseAfter(moment.seconds);
+  const KyTravelPose pose = route_->GetItinerary().PoseAfter(moment.seconds, route_->IsCircleRoute() ? 0 : 1);
   target.AnimatePosition(pose.place, stage);
   target.AnimateHeading(pose.heading, stage);
 }

@@ -89,7 +89,8 @@ class KyAniEffectExtrudeStyleChange
   KyPart<KyExtrudeStyle> end_ = KyPart<KyExtrudeStyle>::Fresh();
 };
 
-// Carries its object along a route at the route's speeds, heading along the way.
+// Carries its object along a route at the route's speeds, heading along the way: once, or round and round
+// a circle route, for as long as it runs.
 class KyAniEffectRoute : public KyKind<KyAniEffectRoute, KyAniEffect, KyAniEffect::Type::kRoute> {
  public:
   KyRoute* GetRoute() const { return Lend(route_); }

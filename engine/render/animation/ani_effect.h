@@ -12,7 +12,7 @@ namespace KyC {
 // How far an effect has come at a frame.
 struct KyAniMoment {
   double share = 0;     // of the way from start to end, eased when the effect is smooth
-  double seconds = 0;   // since the effect began, repeats included
+  double seconds = 0;   // since the effect began, repeats included, up to its end
   double duration = 0;  // seconds of one run of it
 };
 

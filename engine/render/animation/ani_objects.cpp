@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/common/sphere_math.h"
 #include "engine/feature/geometry/entity.h"
 #include "engine/feature/geometry/point.h"
 #include "engine/feature/geometry/stand_in.h"
@@ -76,6 +77,10 @@ void KyAniScene::AnimateTerrainExtrusion(double times, KyAniStage& stage) {
   if (stage.display) stage.display->SetTerrainExaggerate(times);
 }
 
+void KyAniScene::AnimateTime(const KyTime& time, KyAniStage& stage) {
+  if (stage.sun) stage.sun->SetAnimatedTime(time);
+}
+
 KyFeature* KyAniFeature::GetTarget() const {
   KyFeature* feature = feature_.Get();
   return feature && feature->GetStore() && !feature->IsDeleted() ? feature : nullptr;
@@ -107,7 +112,7 @@ void KyAniFeature::AnimateVisible(bool visible, KyAniStage&) {
 }
 
 void KyAniFeature::AnimatePosition(const KyPoint3d& place, KyAniStage&) {
-  KyGeometry* geometry = GetGeometry();
+  KyGeometry* geometry = KyMath::IsFinite(place) ? GetGeometry() : nullptr;
   if (auto* body = dynamic_cast<KyGeoEntity*>(geometry)) {
     body->SetPosition(place);
   } else if (auto* point = dynamic_cast<KyGeoPoint3D*>(geometry)) {
@@ -179,6 +184,10 @@ void KyAniSun::AnimateVisible(bool visible, KyAniStage& stage) {
   if (stage.sun) stage.sun->SetVisible(visible);
 }
 
+void KyAniSun::AnimateTime(const KyTime& time, KyAniStage& stage) {
+  if (stage.sun) stage.sun->SetAnimatedTime(time);
+}
+
 std::unique_ptr<KyAniObject> KyAniObjGroup::Clone() const { return std::make_unique<KyAniObjGroup>(*this); }
 
 // The members are numbered objects inside "members", each with its kind.
@@ -242,7 +251,7 @@ void KyAniObjGroup::RemoveAll() {
 }
 
 KyAniObject* KyAniObjGroup::GetAt(std::int64_t index) const {
-  return index >= 0 && index < GetCount() ? Lend(members_[index]) : nullptr;
+  return index >= 0 && index < GetCount() ? Lend(members_[static_cast<std::size_t>(index)]) : nullptr;
 }
 
 }  // namespace KyC

@@ -58,6 +58,7 @@ class KyAniTerrain : public KyKind<KyAniTerrain, KyAniObject, KyAniObject::Type:
 class KyAniScene : public KyKind<KyAniScene, KyAniObject, KyAniObject::Type::kScene> {
  public:
   void AnimateTerrainExtrusion(double times, KyAniStage& stage) override;
+  void AnimateTime(const KyTime& time, KyAniStage& stage) override;
   static void Fields(auto&&) {}
 };
 
@@ -108,10 +109,11 @@ class KyAniCamera : public KyKind<KyAniCamera, KyAniObject, KyAniObject::Type::k
   static void Fields(auto&&) {}
 };
 
-// The scene's sun: shown or hidden.
+// The scene's sun: shown or hidden, and where the date and time put it.
 class KyAniSun : public KyKind<KyAniSun, KyAniObject, KyAniObject::Type::kSun> {
  public:
   void AnimateVisible(bool visible, KyAniStage& stage) override;
+  void AnimateTime(const KyTime& time, KyAniStage& stage) override;
   static void Fields(auto&&) {}
 };
 
