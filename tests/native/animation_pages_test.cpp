@@ -72,6 +72,8 @@ TEST_F(AnimationPages, ACollectionMovesItsPagesAndSkipsIndexesOutOfRange) {
   pages.Call("MoveUp", 0);
   pages.Call("MoveDown", 2);
   pages.Call("MoveTo", 0, 7);
+  pages.Call("MoveUp", INT32_MIN);
+  pages.Call("MoveDown", INT32_MAX);
   EXPECT_EQ(order(), "abc");
   pages.Call("MoveUp", 2);
   EXPECT_EQ(order(), "acb");
@@ -229,6 +231,8 @@ TEST_F(AnimationPages, APageShowsItsEffectsAtTheFrameItIsOn) {
   Wait(5);
   EXPECT_EQ(page["Playing"], false);
   EXPECT_NEAR(east(), 12, 1e-9);
+  page.Set("CurFrame", 3);  // before the key frame, as it starts
+  EXPECT_NEAR(east(), 10, 1e-9);
 
   // A key frame placed after the one before it, and an inactive time line.
   frame.Set("PosType", 2).Set("Frame", 5);

@@ -257,7 +257,7 @@ void KyAniObjGroup::RemoveAll() {
 }
 
 KyAniObject* KyAniObjGroup::GetAt(std::int64_t index) const {
-  return index >= 0 && index < GetCount() ? Lend(members_[index]) : nullptr;
+  return index >= 0 && index < GetCount() ? Lend(members_[static_cast<std::size_t>(index)]) : nullptr;
 }
 
 }  // namespace KyC

@@ -35,8 +35,14 @@ void KyAniObjTimeLine::ApplyAt(int frame, double framesPerSecond, KyAniStage& st
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return starts[a] < starts[b]; });
-  for (const std::size_t index : order)
-    GetKeyFrames()[index]->ApplyAt(frame, starts[index], framesPerSecond, *object_, stage);
+  // Before the first key frame, the object shows where that key frame starts, so that a page played again
+  // begins as it did the first time.
+  const int first = order.empty() ? 0 : starts[order.front()];
+  for (const std::size_t index : order) {
+    const int start = starts[index];
+    GetKeyFrames()[index]->ApplyAt(start == first ? std::max(frame, start) : frame, start, framesPerSecond,
+                                   *object_, stage);
+  }
 }
 
 }  // namespace KyC

@@ -30,7 +30,8 @@ class KyAniObjTimeLine : public KyTracked {
 
   // The page's frame at which each key frame begins, in the order of the key frames.
   std::vector<int> StartsOfKeyFrames() const;
-  // Shows the object as the key frames make it at the frame: those that begin later apply last.
+  // Shows the object as the key frames make it at the frame: those that begin later apply last, and before
+  // the first, the object shows its start.
   void ApplyAt(int frame, double framesPerSecond, KyAniStage& stage) const;
 
  private:

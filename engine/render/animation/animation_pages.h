@@ -20,8 +20,8 @@ class KyAnimationPages : public KyTracked {
   bool RemoveAt(int index) { return pages_.RemoveAt(index); }
   void RemoveAll() { pages_.RemoveAll(); }
   // Towards index 0, and away from it; an index out of range moves nothing.
-  void MoveUp(int index) { pages_.MoveTo(index, index - 1); }
-  void MoveDown(int index) { pages_.MoveTo(index, index + 1); }
+  void MoveUp(int index) { pages_.MoveTo(index, std::int64_t{index} - 1); }
+  void MoveDown(int index) { pages_.MoveTo(index, std::int64_t{index} + 1); }
   void MoveTo(int from, int to) { pages_.MoveTo(from, to); }
 
   // In place of all that it holds.
