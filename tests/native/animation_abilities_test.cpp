@@ -68,6 +68,21 @@ TEST_F(Abilities, LineGrowthDrawsThatShareOfEachLineAndPipeFromItsStart) {
               hues)
         << style["Type"] << " at " << share;
   }
+
+  // The dots on its corners come as the line reaches them.
+  const Script dot = Create("SimplePointStyle3D").Set("PointColor", green).Set("PointSize", 20);
+  layer.Call("RemoveAllFeature");
+  const Script dotted =
+      Show(Shape("GeoPolyline3D", {{{-100 * kMetre, 0, 0}, {0, 0, 0}, {100 * kMetre, 0, 0}}})
+               .Set("Style", Create("SimpleLineStyle3D").Set("VertexVisible", true).Set("VertexStyle", dot))
+               .Set("AltitudeMode", kAbsolute));
+  for (const auto& [share, hues] : {std::pair{0.0, "---"}, {0.4, "g--"}, {0.6, "gg-"}, {1.0, "ggg"}}) {
+    KyC::SetLineGrowth(Engine(dotted), share);
+    const Picture picture = Paint();
+    EXPECT_EQ((std::string{HueAt(picture, -100, 0, 0), HueAt(picture, 0, 0, 0), HueAt(picture, 100, 0, 0)}),
+              hues)
+        << share;
+  }
 }
 
 // Seen from above: where the body is cut away, the floor shows through.
@@ -129,6 +144,16 @@ TEST_F(Abilities, FeatureOpacityFadesEveryColourOfTheFeature) {
     EXPECT_LT(half, whole - 40) << shape["Type"];
     EXPECT_EQ(Paint().At(200, 150).DistanceTo(sea.At(200, 150)), 0) << shape["Type"];
   }
+}
+
+TEST_F(Abilities, AFolderPassesAnimationsToAllItHolds) {
+  Look(0, 0, 362);
+  const Picture sea = Paint();
+  Show(Shape("GeoPolyline3D", {{{-100 * kMetre, 0, 0}, {100 * kMetre, 0, 0}}}));
+  const Script folder = layer.Call("AddFeature", Create("FeatureFolder"));
+  folder.Set("Features", layer.Call("GetAllFeatures"));  // the folder itself is refused
+  KyC::SetFeatureOpacity(Engine(folder), 0);
+  EXPECT_EQ(Paint().CountDifferences(sea, 0), 0);
 }
 
 TEST_F(Abilities, AnimationsStayOutOfCopiesAndCountAsChanges) {
