@@ -1,6 +1,7 @@
 #include "plugin/animation/route.h"
 #include "plugin/data/field_defn.h"
 #include "plugin/features/composite_geometries.h"
+#include "plugin/features/effect_geometries.h"
 #include "plugin/features/entity_geometries.h"
 #include "plugin/features/feature.h"
 #include "plugin/features/label.h"
@@ -8,6 +9,8 @@
 #include "plugin/features/point_geometries.h"
 #include "plugin/host/orvane_plugin_api.h"
 #include "plugin/hud/hud_controls.h"
+#include "plugin/particles/particle_effectors.h"
+#include "plugin/particles/particle_emitters.h"
 #include "plugin/styles/arrow_style.h"
 #include "plugin/styles/entity_style.h"
 #include "plugin/styles/extrude_style.h"
@@ -85,4 +88,24 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
   names.Method("CreateHudButton", &Root::Create<KyAHudButtonAPI>)
       .Method("CreateHudPanel", &Root::Create<KyAHudPanelAPI>)
       .Method("CreateHudSliderBar", &Root::Create<KyAHudSliderBarAPI>);
+
+  names.Method("CreateParticleEmitter", &Root::Create<KyAParticleEmitterAPI>)
+      .Method("CreatePointParticleEmitter", &Root::Create<KyAPointParticleEmitterAPI>)
+      .Method("CreateRectParticleEmitter", &Root::Create<KyARectParticleEmitterAPI>)
+      .Method("CreateBoxParticleEmitter", &Root::Create<KyABoxParticleEmitterAPI>)
+      .Method("CreateRingParticleEmitter", &Root::Create<KyARingParticleEmitterAPI>)
+      .Method("CreateSphereParticleEmitter", &Root::Create<KyASphereParticleEmitterAPI>)
+      .Method("CreateParticleEffector", &Root::Create<KyAParticleEffectorAPI>)
+      .Method("CreateColorParticleEffector", &Root::Create<KyAColorParticleEffectorAPI>)
+      .Method("CreateScaleParticleEffector", &Root::Create<KyAScaleParticleEffectorAPI>)
+      .Method("CreateRotParticleEffector", &Root::Create<KyARotParticleEffectorAPI>)
+      .Method("CreateMoveParticleEffector", &Root::Create<KyAMoveParticleEffectorAPI>)
+      .Method("CreateCentripParticleEffector", &Root::Create<KyACentripParticleEffectorAPI>)
+      .Method("CreatePathParticleEffector", &Root::Create<KyAPathParticleEffectorAPI>)
+      .Method("CreateIncreaseSizeParticleEffector", &Root::Create<KyAIncreaseSizeParticleEffectorAPI>)
+      .Method("CreateDeflectorPlaneParticleEffector", &Root::Create<KyADeflectorPlaneParticleEffectorAPI>)
+      .Method("CreateGeoFX", &Root::Create<KyAGeoFXAPI>)
+      .Method("CreateGeoParticle", &Root::Create<KyAGeoParticleAPI>)
+      .Method("CreateGeoSpark", &Root::Create<KyAGeoSparkAPI>)
+      .Method("CreateGeoFountain", &Root::Create<KyAGeoFountainAPI>);
 }
