@@ -46,21 +46,21 @@ export default function (plugin, page) {
   const flames = plugin.CreateRingParticleEmitter();
   Object.assign(flames, {
     Name: 'flames',
-    OuterRadius: 0.8,
-    VelFix: 1.6,
+    OuterRadius: 1.2,
+    VelFix: 2.4,
     VelRnd: 0.5,
     AngleXYFix: 90,
     AngleXYRnd: 12,
     LifeFix: 1.1,
     LifeRnd: 0.4,
-    EmitPerSec: 160,
-    MaxCount: 400,
+    EmitPerSec: 200,
+    MaxCount: 600,
     IsLumAdded: true,
     IsRndColorPart: true,
-    ColorRndStart: color(255, 230, 120),
-    ColorRndEnd: color(255, 140, 40),
+    ColorRndStart: color(255, 200, 90, 150),
+    ColorRndEnd: color(255, 110, 30, 150),
   });
-  flames.SetSizeFix1(1.1, 1.1);
+  flames.SetSizeFix1(1.6, 1.6);
   flames.SetSizeRnd1(0.3, 0.3);
   const cooling = plugin.CreateColorParticleEffector();
   cooling.SetColorChanged1(0.8, 0.1, 0, 0);
@@ -120,10 +120,10 @@ export default function (plugin, page) {
 
   const view = plugin.CreateCameraState();
   Object.assign(view, {
-    Longitude: LON,
-    Latitude: LAT - 30 * METRE,
-    Distance: 60,
-    Tilt: 75,
+    Longitude: LON + EAST,
+    Latitude: LAT,
+    Distance: 44,
+    Tilt: 74,
     Heading: 0,
   });
   globe.JumpToCameraState(view);

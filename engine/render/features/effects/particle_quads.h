@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/feature/particles/particle_emitter.h"
 #include "engine/render/features/batch.h"
@@ -17,7 +18,10 @@ class KyParticleQuads : public KyDrawable {
     bool additive = false;
     KyEBillboardType facing = KyEBillboardType::kFaceCamera;
 
-    auto operator<=>(const Look&) const = default;
+    bool operator<(const Look& other) const {
+      return std::tuple(picture.get(), additive, facing) <
+             std::tuple(other.picture.get(), other.additive, other.facing);
+    }
   };
 
   struct Sprite {
