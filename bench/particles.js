@@ -1,17 +1,6 @@
 // What particle effects cost each frame, simulated and drawn, as they grow.
 
-// Time in frame callbacks is the plug-in's own work: the timers that step the effects, and the drawing.
-let frameMilliseconds = 0;
-const requestFrame = globalThis.requestAnimationFrame;
-globalThis.requestAnimationFrame = (callback) =>
-  requestFrame((now) => {
-    const began = performance.now();
-    callback(now);
-    frameMilliseconds += performance.now() - began;
-  });
-
-const nextFrame = (plugin) =>
-  new Promise((resolve) => plugin.addEventListener('FireBeforeSceneRender', resolve, { once: true }));
+import { nextFrame, takeFrameTime } from './frame_time.js';
 
 // An effect of `count` particles that live long and keep moving, in view.
 function effectOf(plugin, count) {
@@ -40,9 +29,9 @@ async function costOfFrames(plugin, count) {
   effectOf(plugin, count);
   for (let frame = 0; frame < 3; frame++) await nextFrame(plugin);
   const frames = 10;
-  frameMilliseconds = 0;
+  takeFrameTime();
   for (let frame = 0; frame < frames; frame++) await nextFrame(plugin);
-  const cost = frameMilliseconds / frames;
+  const cost = takeFrameTime() / frames;
   layer.RemoveAllFeature();
   return cost;
 }

@@ -30,14 +30,36 @@ KyEBillboardType FacingOf(const KyParticleEmitter& emitter) {
   return known ? facing : KyEBillboardType::kFaceCamera;
 }
 
-void AddSprite(const KyPaint& paint, const KyParticleQuads::Look& look,
-               const KyParticleQuads::Sprite& sprite) {
-  if (!std::isfinite(glm::length(sprite.center)) ||
-      !std::isfinite(sprite.size.x + sprite.size.y + sprite.turn))
-    return;
-  paint.batch.Get<KyParticleQuads>().Add(look, sprite);
-  paint.batch.Cover(sprite.center, std::max(sprite.size.x, sprite.size.y));
-}
+// Adds the sprites that are finite, and covers them.
+class SpriteSink {
+ public:
+  SpriteSink(const KyPaint& paint, const KyParticleQuads::Look& look, size_t count)
+      : paint_(paint), group_(paint.batch.Get<KyParticleQuads>().For(look)) {
+    group_.Reserve(count);
+  }
+  ~SpriteSink() {
+    if (least_.x > greatest_.x) return;
+    paint_.batch.Cover(least_, reach_);
+    paint_.batch.Cover(greatest_, reach_);
+  }
+
+  void Add(const KyParticleQuads::Sprite& sprite) {
+    if (!std::isfinite(glm::length(sprite.center)) ||
+        !std::isfinite(sprite.size.x + sprite.size.y + sprite.turn))
+      return;
+    group_.Add(sprite);
+    least_ = glm::min(least_, sprite.center);
+    greatest_ = glm::max(greatest_, sprite.center);
+    reach_ = std::max({reach_, double{sprite.size.x}, double{sprite.size.y}});
+  }
+
+ private:
+  const KyPaint& paint_;
+  KyParticleQuads::Group& group_;
+  KyVec3d least_{INFINITY};
+  KyVec3d greatest_{-INFINITY};
+  double reach_ = 0;
+};
 
 }  // namespace
 
@@ -50,11 +72,10 @@ void PaintParticles(const KyPaint& paint, const KyGeoFX& effect) {
     const KyParticleQuads::Look look{
         KyImageTextures::Get(paint.args, emitter.GetMaterial()->GetTexPath(), KyTexture::Wrap::kNone),
         emitter.IsLumAdded(), FacingOf(emitter)};
-    for (const KyParticle& particle : clouds[i].GetParticles()) {
-      AddSprite(
-          paint, look,
+    SpriteSink sink(paint, look, clouds[i].GetParticles().size());
+    for (const KyParticle& particle : clouds[i].GetParticles())
+      sink.Add(
           {space.ToWorld(particle.position), particle.size, particle.rotation, paint.Tint(particle.color)});
-    }
   }
 }
 
@@ -65,8 +86,9 @@ void PaintFountain(const KyPaint& paint, const KyGeoFountain& fountain) {
       KyEBillboardType::kFaceCamera};
   const glm::vec2 size(std::max(fountain.GetPointSize(), 0.0f));
   const KyColor3 color = paint.Tint(fountain.GetPointColor());
-  for (const glm::vec3& place : fountain.GetDropPlaces())
-    AddSprite(paint, look, {space.ToWorld(place), size, 0, color});
+  const std::vector<glm::vec3> drops = fountain.GetDropPlaces();
+  SpriteSink sink(paint, look, drops.size());
+  for (const glm::vec3& place : drops) sink.Add({space.ToWorld(place), size, 0, color});
 }
 
 }  // namespace KyC

@@ -13,27 +13,28 @@ constexpr std::uint32_t kCornerOrder[] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-void KyParticleQuads::Add(const Look& look, const Sprite& sprite) {
-  Group& group = groups_[look];
-  if (group.vertices.empty()) group.origin = sprite.center;
-  const auto first = static_cast<std::uint32_t>(group.vertices.size());
-  const Vertex middle{glm::vec3(sprite.center - group.origin),
-                      sprite.size,
-                      glm::radians(sprite.turn),
-                      ToBytes(sprite.color),
-                      {}};
+void KyParticleQuads::Group::Reserve(size_t sprites) {
+  vertices_.reserve(vertices_.size() + std::size(kCorners) * sprites);
+  indices_.reserve(indices_.size() + std::size(kCornerOrder) * sprites);
+}
+
+void KyParticleQuads::Group::Add(const Sprite& sprite) {
+  if (vertices_.empty()) origin_ = sprite.center;
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  const Vertex middle{
+      glm::vec3(sprite.center - origin_), sprite.size, glm::radians(sprite.turn), ToBytes(sprite.color), {}};
   for (const glm::u8vec4& corner : kCorners) {
-    Vertex& vertex = group.vertices.emplace_back(middle);
+    Vertex& vertex = vertices_.emplace_back(middle);
     vertex.corner = corner;
   }
-  for (const std::uint32_t corner : kCornerOrder) group.indices.push_back(first + corner);
+  for (const std::uint32_t corner : kCornerOrder) indices_.push_back(first + corner);
 }
 
 void KyParticleQuads::Upload(KyGlContext& context) {
   for (auto& [look, group] : groups_) {
-    group.mesh = KyMesh(context, KyMesh::Primitive::kTriangles, group.vertices, group.indices);
-    group.vertices = {};
-    group.indices = {};
+    group.mesh_ = KyMesh(context, KyMesh::Primitive::kTriangles, group.vertices_, group.indices_);
+    group.vertices_ = {};
+    group.indices_ = {};
   }
 }
 
@@ -41,7 +42,7 @@ void KyParticleQuads::Draw(KyPass pass, KyRenderArgs& args, float opacity) {
   if (pass != KyPass::kTranslucent) return;
   const KyView& view = args.GetFrame().view;
   for (auto& [look, group] : groups_) {
-    const KySplitPosition origin(group.origin);
+    const KySplitPosition origin(group.origin_);
     KyTexture& picture = look.picture ? *look.picture : args.GetRenderDevice().GetParticleTexture();
     UseWorldShader(args, Shaders::particle, KyDrawState::kTranslucent, opacity)
         .Set("originHigh", origin.high)
@@ -51,7 +52,7 @@ void KyParticleQuads::Draw(KyPass pass, KyRenderArgs& args, float opacity) {
         .Set("facing", static_cast<float>(look.facing))
         .Set("additive", look.additive ? 1.0f : 0.0f)
         .Set("image", picture, 0);
-    group.mesh.Draw();
+    group.mesh_.Draw();
   }
 }
 

@@ -31,29 +31,36 @@ class KyParticleQuads : public KyDrawable {
     KyColor3 color;
   };
 
-  void Add(const Look& look, const Sprite& sprite);
+  // The sprites of one look, drawn together.
+  class Group {
+   public:
+    void Reserve(size_t sprites);
+    void Add(const Sprite& sprite);
+
+   private:
+    friend class KyParticleQuads;
+    struct Vertex {
+      glm::vec3 offset;
+      glm::vec2 size;
+      float turn;
+      glm::u8vec4 color;
+      glm::u8vec4 corner;
+      static constexpr KyAttribute kAttributes[] = {
+          {3}, {2}, {1}, {4, KyAttribute::kUnitByte}, {4, KyAttribute::kUnitByte}};
+    };
+
+    KyVec3d origin_{0};
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    KyMesh mesh_;
+  };
+
+  Group& For(const Look& look) { return groups_[look]; }
 
   void Upload(KyGlContext& context) override;
   void Draw(KyPass pass, KyRenderArgs& args, float opacity) override;
 
  private:
-  struct Vertex {
-    glm::vec3 offset;
-    glm::vec2 size;
-    float turn;
-    glm::u8vec4 color;
-    glm::u8vec4 corner;
-    static constexpr KyAttribute kAttributes[] = {
-        {3}, {2}, {1}, {4, KyAttribute::kUnitByte}, {4, KyAttribute::kUnitByte}};
-  };
-
-  struct Group {
-    KyVec3d origin{0};
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
-    KyMesh mesh;
-  };
-
   std::map<Look, Group> groups_;
 };
 
