@@ -1,10 +1,10 @@
 #include "engine/feature/particles/particle_emitter.h"
 
+#include <glm/common.hpp>
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
-#include <numbers>
 
 namespace KyC {
 namespace {
@@ -194,7 +194,10 @@ glm::vec3 KyRingParticleEmitter::GetRandPos(KyParticleRandom& random) const {
 }
 
 glm::vec3 KySphereParticleEmitter::GetRandPos(KyParticleRandom& random) const {
-  const float radius = RandomRadius(random);
+  // As many places at each distance as the volume there has.
+  const float inner = std::abs(GetInnerRadius());
+  const float outer = std::abs(GetOuterRadius());
+  const float radius = std::cbrt(glm::mix(inner * inner * inner, outer * outer * outer, random.Share()));
   const float heading = RandomAngle(random);
   // Uniform over the sphere: the sine of the elevation is uniform.
   const float elevation = glm::degrees(std::asin(2 * random.Share() - 1));

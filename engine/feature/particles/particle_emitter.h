@@ -332,11 +332,12 @@ class KyRingParticleEmitter
   }
 
  protected:
-  // A radius with as many places at each distance as the area there has.
-  float RandomRadius(KyParticleRandom& random) const;
   float RandomAngle(KyParticleRandom& random) const;
 
  private:
+  // A radius with as many places at each distance as the area there has.
+  float RandomRadius(KyParticleRandom& random) const;
+
   float outerRadius_ = 2;
   float innerRadius_ = 0;
   float startAngle_ = 0;
