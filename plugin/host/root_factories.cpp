@@ -85,10 +85,6 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
       .Method("CreateSimplePolygonStyle3D", &Root::Create<KyASimplePolygonStyle3DAPI>)
       .Method("CreateTextStyle", &Root::Create<KyATextStyleAPI>);
 
-  names.Method("CreateHudButton", &Root::Create<KyAHudButtonAPI>)
-      .Method("CreateHudPanel", &Root::Create<KyAHudPanelAPI>)
-      .Method("CreateHudSliderBar", &Root::Create<KyAHudSliderBarAPI>);
-
   names.Method("CreateParticleEmitter", &Root::Create<KyAParticleEmitterAPI>)
       .Method("CreatePointParticleEmitter", &Root::Create<KyAPointParticleEmitterAPI>)
       .Method("CreateRectParticleEmitter", &Root::Create<KyARectParticleEmitterAPI>)
@@ -108,4 +104,8 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
       .Method("CreateGeoParticle", &Root::Create<KyAGeoParticleAPI>)
       .Method("CreateGeoSpark", &Root::Create<KyAGeoSparkAPI>)
       .Method("CreateGeoFountain", &Root::Create<KyAGeoFountainAPI>);
+
+  names.Method("CreateHudButton", &Root::Create<KyAHudButtonAPI>)
+      .Method("CreateHudPanel", &Root::Create<KyAHudPanelAPI>)
+      .Method("CreateHudSliderBar", &Root::Create<KyAHudSliderBarAPI>);
 }
