@@ -50,3 +50,29 @@ pageTest('particles move, and drawing stops again when they have died', async (p
   assert.equal(await frames(500), 0);
   assert.deepEqual((await coloursAt(page, pixels)).map(isRed), [false, false]);
 });
+
+pageTest('the particles of many effects that look alike are drawn in one call', async (page) => {
+  const callsOfAFrame = () =>
+    page.evaluate(async () => {
+      await nextFrames(2);
+      const before = drawCalls;
+      await nextFrames(1);
+      return drawCalls - before;
+    });
+  await page.evaluate(() => {
+    globe.CameraState = view(0, 0, 2000, 0);
+    // Something that moves, so that each frame is drawn.
+    show(Object.assign(create('GeoFountain'), { Steps: 1, RaysPerStep: 1, DropsPerRay: 1 }));
+  });
+  const alone = await callsOfAFrame();
+  await page.evaluate(() => {
+    for (let i = 0; i < 20; i++) {
+      const emitter = Object.assign(create('SphereParticleEmitter'), { InitCount: 500, MaxCount: 500 });
+      const effect = create('GeoParticle');
+      effect.AddEmitter(emitter);
+      effect.SetPosition1(i / 10_000, 0, 0);
+      show(effect);
+    }
+  });
+  assert.equal(await callsOfAFrame(), alone);
+});
