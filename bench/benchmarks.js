@@ -4,3 +4,4 @@ export * from './features.js';
 export * from './picking.js';
 export * from './networks.js';
 export * from './scripting.js';
+export * from './particles.js';

@@ -1,28 +1,17 @@
 // What features cost to add, to change and to draw.
 
-// Time in frame callbacks is the plug-in's own work. The GPU's comes on top, in another process.
-let frameMilliseconds = 0;
-const requestFrame = globalThis.requestAnimationFrame;
-globalThis.requestAnimationFrame = (callback) =>
-  requestFrame((now) => {
-    const began = performance.now();
-    callback(now);
-    frameMilliseconds += performance.now() - began;
-  });
-
-const nextFrame = (plugin) =>
-  new Promise((resolve) => plugin.addEventListener('FireBeforeSceneRender', resolve, { once: true }));
+import { nextFrame, takeFrameTime } from './frame_time.js';
 
 // The milliseconds of `work`, and of making the frame that shows it.
 async function costOf(plugin, work) {
   const gl = plugin.querySelector('canvas').getContext('webgl2');
   gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4)); // waits for the GPU to be idle
-  frameMilliseconds = 0;
+  takeFrameTime();
   const began = performance.now();
   work();
   const script = performance.now() - began;
   await nextFrame(plugin);
-  return script + frameMilliseconds;
+  return script + takeFrameTime();
 }
 
 async function lookAtEurope(plugin) {

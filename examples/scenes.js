@@ -91,4 +91,9 @@ export const SCENES = [
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",
   },
+  {
+    id: 'fire_and_water',
+    title: 'Fire and water',
+    about: 'A camp fire with sparks and smoke, and a fountain beside it, all of particles.',
+  },
 ];

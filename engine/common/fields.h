@@ -23,6 +23,10 @@ template <class T>
 inline constexpr bool kIsPart = false;
 template <class T>
 inline constexpr bool kIsPart<KyPart<T>> = true;
+template <class T>
+class KyPartList;
+template <class T>
+inline constexpr bool kIsPart<KyPartList<T>> = true;
 
 // Marks degrees that wrap around, and so blend the shorter way round.
 struct KyAngle {};

@@ -11,6 +11,7 @@ inline constexpr const char* kDigBottom = "dig_bottom";
 inline constexpr const char* kRiseUpIcon = "rise_up";
 inline constexpr const char* kRiseDownIcon = "rise_down";
 inline constexpr const char* kNode = "node";
+inline constexpr const char* kParticle = "particle";
 inline constexpr const char* kUnderGroundFloor = "underground_floor";
 inline constexpr const char* kStar = "star";
 inline constexpr const char* kClouds = "clouds";

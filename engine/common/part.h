@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/common/counted.h"
 #include "engine/common/fields.h"
 
@@ -49,19 +51,24 @@ class KyPart {
   // A kind that is unknown, or does not belong here, loads as no part. Without one, the kind stays.
   void Load(const KyStream& owner, const char* name) {
     if (owner.IsNull(name)) object_.reset();
-    const std::optional<KyStream> stream = owner.ReadObject(name);
-    if (!stream) return;
+    if (const std::optional<KyStream> stream = owner.ReadObject(name)) LoadFrom(*stream);
+  }
+
+ private:
+  template <class>
+  friend class KyPartList;
+
+  void LoadFrom(const KyStream& stream) {
     if constexpr (HasKinds()) {
       int kind = object_ ? static_cast<int>(object_->GetType()) : 0;
-      stream->Read("kind", kind);
+      stream.Read("kind", kind);
       *this = Narrow(T::Create(static_cast<typename T::Type>(kind)));
     } else {
       *this = Fresh();
     }
-    if (object_) object_->Load(*stream);
+    if (object_) object_->Load(stream);
   }
 
- private:
   static constexpr bool HasKinds() {
     return requires { typename T::Family; };
   }
@@ -83,6 +90,38 @@ class KyPart {
   }
 
   KyOwner<T> object_;
+};
+
+// An ordered list of parts, such as an emitter's effectors. Copying the owner copies each of them.
+template <class T>
+class KyPartList {
+ public:
+  std::vector<KyPart<T>>& Items() { return items_; }
+  const std::vector<KyPart<T>>& Items() const { return items_; }
+
+  void Save(KyStream& owner, const char* name, const KyPartList& byDefault) const {
+    if (items_.empty() && byDefault.items_.empty()) return;
+    std::vector<KyStream::Saver> saves;
+    for (const KyPart<T>& item : items_) {
+      if (item) saves.push_back(item.GetSaver());
+    }
+    owner.WriteObjects(name, saves);
+  }
+
+  // Items of kinds that are unknown are left out. Without a list, the items stay.
+  void Load(const KyStream& owner, const char* name) {
+    const std::optional<std::vector<KyStream>> streams = owner.ReadObjects(name);
+    if (!streams) return;
+    items_.clear();
+    for (const KyStream& stream : *streams) {
+      KyPart<T> item;
+      item.LoadFrom(stream);
+      if (item) items_.push_back(std::move(item));
+    }
+  }
+
+ private:
+  std::vector<KyPart<T>> items_;
 };
 
 // Makes `Self` a kind in a family such as the styles. The family's base class names itself `Family`, has an
@@ -107,6 +146,19 @@ KyOwner<typename Kind::Family> CreateKind(typename Kind::Type type) {
   if (type == Kind::kType) return KyOwner<typename Kind::Family>(new Kind);
   if constexpr (sizeof...(Others) > 0) return CreateKind<Others...>(type);
   return nullptr;
+}
+
+// Copies the whole of `source` into `target` when both are of the same one of the kinds, else only what the
+// family's base holds.
+template <class Kind, class... Others>
+void AssignKind(const typename Kind::Family& source, typename Kind::Family& target) {
+  if (source.GetType() == Kind::kType && target.GetType() == Kind::kType) {
+    static_cast<Kind&>(target) = static_cast<const Kind&>(source);
+  } else if constexpr (sizeof...(Others) > 0) {
+    AssignKind<Others...>(source, target);
+  } else {
+    target = source;
+  }
 }
 
 }  // namespace KyC

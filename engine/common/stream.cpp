@@ -45,6 +45,12 @@ KyJson Encode(const KyColor3& color) {
   return {Encode(color.red), Encode(color.green), Encode(color.blue), Encode(color.alpha)};
 }
 
+KyJson Encode(const std::vector<KyColor3>& colors) {
+  KyJson list = KyJson::array();
+  for (const KyColor3& color : colors) list.push_back(Encode(color));
+  return list;
+}
+
 template <class Number>
 void Decode(const KyJson& node, Number& value) {
   if (!node.is_number()) return;
@@ -71,6 +77,12 @@ void Decode(const KyJson& node, std::vector<double>& numbers) {
   if (!node.is_array()) return;
   numbers.assign(node.size(), 0);
   for (size_t i = 0; i < numbers.size(); ++i) Decode(node[i], numbers[i]);
+}
+void Decode(const KyJson& node, KyColor3& color);
+void Decode(const KyJson& node, std::vector<KyColor3>& colors) {
+  if (!node.is_array()) return;
+  colors.assign(node.size(), {});
+  for (size_t i = 0; i < colors.size(); ++i) Decode(node[i], colors[i]);
 }
 void Decode(const KyJson& node, KyPoint2i& pixel) { DecodeRow(node, pixel.x, pixel.y); }
 void Decode(const KyJson& node, KyPoint3d& point) { DecodeRow(node, point.x, point.y, point.z); }
@@ -112,6 +124,22 @@ std::optional<KyStream> KyStream::ReadObject(const char* name) const {
   return KyStream(*found);
 }
 
+void KyStream::WriteObjects(const char* name, const std::vector<Saver>& saves) {
+  KyJson list = KyJson::array();
+  for (const Saver& save : saves) list.push_back(MakeObject(save));
+  object_[name] = std::move(list);
+}
+
+std::optional<std::vector<KyStream>> KyStream::ReadObjects(const char* name) const {
+  const auto found = object_.find(name);
+  if (found == object_.end() || !found->is_array()) return std::nullopt;
+  std::vector<KyStream> streams;
+  for (KyJson& item : *found) {
+    if (item.is_object()) streams.emplace_back(item);
+  }
+  return streams;
+}
+
 bool KyStream::IsNull(const char* name) const {
   const auto found = object_.find(name);
   return found != object_.end() && found->is_null();
@@ -132,5 +160,6 @@ STREAM_CARRIES(std::vector<double>);
 STREAM_CARRIES(KyPoint2i);
 STREAM_CARRIES(KyPoint3d);
 STREAM_CARRIES(KyColor3);
+STREAM_CARRIES(std::vector<KyColor3>);
 
 }  // namespace KyC

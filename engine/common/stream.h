@@ -36,6 +36,10 @@ class KyStream {
   std::optional<KyStream> ReadObject(const char* name) const;
   bool IsNull(const char* name) const;
 
+  // A list of nested objects, in order. Whatever in the list is not an object is passed over.
+  void WriteObjects(const char* name, const std::vector<Saver>& saves);
+  std::optional<std::vector<KyStream>> ReadObjects(const char* name) const;
+
  private:
   KyJson& object_;
 };

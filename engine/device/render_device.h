@@ -81,12 +81,15 @@ class KyRenderDevice : public KyTracked {
   void SetRiseUpIconTexture(KyRawDataPtr image) { SetTexture(riseUpIcon_, std::move(image)); }
   void SetRiseDownIconTexture(KyRawDataPtr image) { SetTexture(riseDownIcon_, std::move(image)); }
   void SetNodeTexture(KyRawDataPtr image) { SetTexture(node_, std::move(image)); }
+  // The soft spot that particles show where they are given no picture.
+  void SetParticleTexture(KyRawDataPtr image) { SetTexture(particle_, std::move(image)); }
   void SetDigBodyTextureParam(KyTextureParam param) { digBody_ = std::move(param); }
   void SetDigBottomTextureParam(KyTextureParam param) { digBottom_ = std::move(param); }
 
   KyTexture& GetSceneBkTexture() { return sceneBk_; }
   KyTexture& GetWaterDuDvTexture() { return waterDuDv_; }
   KyTexture& GetWaterNormalTexture() { return waterNormal_; }
+  KyTexture& GetParticleTexture() { return particle_; }
   // The walls and the bottoms of pits.
   const KyTextureParam& GetDigBodyTextureParam() const { return digBody_; }
   const KyTextureParam& GetDigBottomTextureParam() const { return digBottom_; }
@@ -132,6 +135,7 @@ class KyRenderDevice : public KyTracked {
   KyTexture riseUpIcon_;
   KyTexture riseDownIcon_;
   KyTexture node_;
+  KyTexture particle_;
   KyTextureParam digBody_;
   KyTextureParam digBottom_;
 };

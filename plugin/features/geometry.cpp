@@ -1,6 +1,7 @@
 #include "plugin/features/geometry.h"
 
 #include "plugin/features/composite_geometries.h"
+#include "plugin/features/effect_geometries.h"
 #include "plugin/features/entity_geometries.h"
 #include "plugin/features/parted_geometries.h"
 #include "plugin/features/point_geometries.h"
@@ -57,5 +58,6 @@ void KyAGeometryAPI::Declare(Names& names) {
 FB::JSAPIPtr WrapGeometry(const FB::BrowserHostPtr& host, Holder<Geometry> geometry) {
   return WrapByKind<KyAGeoPoint3DAPI, KyAGeoMarkerAPI, KyAGeoPolyline3DAPI, KyAGeoPolygon3DAPI,
                     KyAGeoModelAPI, KyAGeoGroundOverlayAPI, KyAGeoDynamicPoint3DAPI, KyAGeoDynamicMarkerAPI,
-                    KyAGeoDynamicRouteAPI, KyAGeoWaterAPI>(host, std::move(geometry));
+                    KyAGeoDynamicRouteAPI, KyAGeoWaterAPI, KyAGeoParticleAPI, KyAGeoSparkAPI,
+                    KyAGeoFountainAPI>(host, std::move(geometry));
 }

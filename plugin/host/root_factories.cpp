@@ -5,6 +5,7 @@
 #include "plugin/animation/time_line.h"
 #include "plugin/data/field_defn.h"
 #include "plugin/features/composite_geometries.h"
+#include "plugin/features/effect_geometries.h"
 #include "plugin/features/entity_geometries.h"
 #include "plugin/features/feature.h"
 #include "plugin/features/label.h"
@@ -12,6 +13,8 @@
 #include "plugin/features/point_geometries.h"
 #include "plugin/host/orvane_plugin_api.h"
 #include "plugin/hud/hud_controls.h"
+#include "plugin/particles/particle_effectors.h"
+#include "plugin/particles/particle_emitters.h"
 #include "plugin/styles/arrow_style.h"
 #include "plugin/styles/entity_style.h"
 #include "plugin/styles/extrude_style.h"
@@ -91,6 +94,26 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
       .Method("CreateSimplePointStyle3D", &Root::Create<KyASimplePointStyle3DAPI>)
       .Method("CreateSimplePolygonStyle3D", &Root::Create<KyASimplePolygonStyle3DAPI>)
       .Method("CreateTextStyle", &Root::Create<KyATextStyleAPI>);
+
+  names.Method("CreateParticleEmitter", &Root::Create<KyAParticleEmitterAPI>)
+      .Method("CreatePointParticleEmitter", &Root::Create<KyAPointParticleEmitterAPI>)
+      .Method("CreateRectParticleEmitter", &Root::Create<KyARectParticleEmitterAPI>)
+      .Method("CreateBoxParticleEmitter", &Root::Create<KyABoxParticleEmitterAPI>)
+      .Method("CreateRingParticleEmitter", &Root::Create<KyARingParticleEmitterAPI>)
+      .Method("CreateSphereParticleEmitter", &Root::Create<KyASphereParticleEmitterAPI>)
+      .Method("CreateParticleEffector", &Root::Create<KyAParticleEffectorAPI>)
+      .Method("CreateColorParticleEffector", &Root::Create<KyAColorParticleEffectorAPI>)
+      .Method("CreateScaleParticleEffector", &Root::Create<KyAScaleParticleEffectorAPI>)
+      .Method("CreateRotParticleEffector", &Root::Create<KyARotParticleEffectorAPI>)
+      .Method("CreateMoveParticleEffector", &Root::Create<KyAMoveParticleEffectorAPI>)
+      .Method("CreateCentripParticleEffector", &Root::Create<KyACentripParticleEffectorAPI>)
+      .Method("CreatePathParticleEffector", &Root::Create<KyAPathParticleEffectorAPI>)
+      .Method("CreateIncreaseSizeParticleEffector", &Root::Create<KyAIncreaseSizeParticleEffectorAPI>)
+      .Method("CreateDeflectorPlaneParticleEffector", &Root::Create<KyADeflectorPlaneParticleEffectorAPI>)
+      .Method("CreateGeoFX", &Root::Create<KyAGeoFXAPI>)
+      .Method("CreateGeoParticle", &Root::Create<KyAGeoParticleAPI>)
+      .Method("CreateGeoSpark", &Root::Create<KyAGeoSparkAPI>)
+      .Method("CreateGeoFountain", &Root::Create<KyAGeoFountainAPI>);
 
   names.Method("CreateHudButton", &Root::Create<KyAHudButtonAPI>)
       .Method("CreateHudPanel", &Root::Create<KyAHudPanelAPI>)

@@ -54,6 +54,7 @@ void DressDevice(KyRenderDevice& device, const KyRawDataResource& pack) {
   if (const auto image = pack.Find(kRiseUpIcon)) device.SetRiseUpIconTexture(image);
   if (const auto image = pack.Find(kRiseDownIcon)) device.SetRiseDownIconTexture(image);
   if (const auto image = pack.Find(kNode)) device.SetNodeTexture(image);
+  if (const auto image = pack.Find(kParticle)) device.SetParticleTexture(image);
 }
 
 void DressScene(KyGlobe3DScene& scene, const KyRawDataResource& pack) {

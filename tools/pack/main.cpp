@@ -21,6 +21,7 @@ int main(int count, char** arguments) try {
   PaintSky(studio);
   PaintIcons(studio);
   PaintControlPanel(studio);
+  PaintEffects(studio);
   std::filesystem::copy_file(arguments[2], std::string(folder) + "/" + KyC::PackImages::kFont + ".ttf");
   return KyC::KyRawDataResource::BuilderResource(arguments[4], folder) ? 0 : 1;
 } catch (const std::exception& error) {

@@ -27,3 +27,4 @@ void PaintWeather(const Studio& studio);
 void PaintSky(const Studio& studio);
 void PaintIcons(const Studio& studio);
 void PaintControlPanel(const Studio& studio);
+void PaintEffects(const Studio& studio);

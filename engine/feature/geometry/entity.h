@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/mat3x3.hpp>
+
 #include "engine/feature/geometry/geometry.h"
 
 namespace KyC {
@@ -13,6 +15,9 @@ class KyGeoEntity : public KyGeometry {
   void Rotate(double x, double y, double z) override {
     SetRotation({rotation_.x + x, rotation_.y + y, rotation_.z + z});
   }
+
+  // Its scale and rotation: where its own axes point, in metres east, north and up.
+  glm::dmat3 GetAxes() const;
 
   const KyPoint3d& GetPosition() const { return position_; }
   void SetPosition(const KyPoint3d& place) { Change(position_, place); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/feature/geometry/dynamic.h"
+#include "engine/feature/geometry/effects.h"
 #include "engine/feature/geometry/model.h"
 #include "engine/feature/geometry/multi_geometry.h"
 #include "engine/feature/geometry/pit.h"
@@ -16,7 +17,7 @@ namespace KyC {
 KyRef<KyGeometry> KyGeometry::Create(Type type) {
   return CreateKind<KyGeoPoint3D, KyGeoMarker, KyGeoPolyline3D, KyGeoPolygon3D, KyGeoMultiGeometry,
                     KyGeoModel, KyGeoGroundOverlay, KyGeoPit, KyGeoDynamicPoint3D, KyGeoDynamicMarker,
-                    KyGeoDynamicRoute, KyGeoWater>(type);
+                    KyGeoDynamicRoute, KyGeoWater, KyGeoFXParticle, KyGeoFXSpark, KyGeoFountain>(type);
 }
 
 KyGeometry::Identity::Identity() {

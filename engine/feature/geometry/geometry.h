@@ -28,6 +28,9 @@ class KyGeometry : public KyCounted {
     kDynamicMarker = 401,
     kDynamicRoute = 403,
     kWater = 405,
+    kFXParticle = 406,
+    kFXSpark = 407,
+    kFountain = 408,
   };
   using PlaceVisitor = std::function<void(const KyPoint3d&)>;
   using PlaceMapping = std::function<KyPoint3d(const KyPoint3d&)>;

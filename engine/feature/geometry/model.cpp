@@ -1,6 +1,6 @@
 #include "engine/feature/geometry/model.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 
@@ -48,11 +48,6 @@ void KyGeoModel::ReadFile() {
 
 KyModelPtr KyGeoModel::FindData() const {
   return filePath_.IsEmpty() ? nullptr : GetModelFiles().Get(filePath_);
-}
-
-glm::dmat3 KyGeoModel::GetAxes() const {
-  const glm::dmat3 turned = glm::mat3_cast(glm::dquat(glm::radians(ToVector(GetRotation()))));
-  return {turned[0] * GetScaleX(), turned[1] * GetScaleY(), turned[2] * GetScaleZ()};
 }
 
 KyGeoBBox KyGeoModel::GetGeoBBox() const {

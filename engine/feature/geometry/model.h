@@ -1,7 +1,5 @@
 #pragma once
 
-#include <glm/mat3x3.hpp>
-
 #include "engine/feature/geometry/entity.h"
 #include "engine/feature/model/model_data.h"
 
@@ -26,8 +24,6 @@ class KyGeoModel : public KyKind<KyGeoModel, KyGeoEntity, KyGeometry::Type::kMod
 
   // Includes the body, once the file has been read.
   KyGeoBBox GetGeoBBox() const override;
-  // Its scale and rotation: where the model's own axes point, in metres east, north and up.
-  glm::dmat3 GetAxes() const;
 
   const KyString& GetFilePath() const { return filePath_; }
   void SetFilePath(const KyString& value);

@@ -1,7 +1,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/common/sphere_math.h"
-#include "engine/feature/geometry/geometry.h"
+#include "engine/feature/geometry/entity.h"
 #include "engine/feature/sphere/boxes.h"
 
 namespace KyC {
@@ -56,6 +56,13 @@ void Transform(KyGeometry& geometry, const glm::dmat3& matrix) {
 }
 
 }  // namespace
+
+glm::dmat3 KyGeoEntity::GetAxes() const {
+  const KyPoint3d& degrees = GetRotation();
+  const glm::dmat3 turned =
+      glm::mat3_cast(glm::dquat(glm::radians(KyVec3d(degrees.x, degrees.y, degrees.z))));
+  return {turned[0] * GetScaleX(), turned[1] * GetScaleY(), turned[2] * GetScaleZ()};
+}
 
 void KyGeometry::Move(double dx, double dy, double dz) {
   MapPlaces([&](const KyPoint3d& place) {

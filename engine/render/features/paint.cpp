@@ -2,6 +2,7 @@
 
 #include "engine/feature/geometry/multi_geometry.h"
 #include "engine/feature/geometry/stand_in.h"
+#include "engine/render/features/effects/paint_effects.h"
 #include "engine/render/features/lines/paint_lines.h"
 #include "engine/render/features/models/paint_models.h"
 #include "engine/render/features/surfaces/paint_surfaces.h"
@@ -58,6 +59,11 @@ void PaintShape(const KyPaint& paint) {
     case kDynamicMarker:
     case kDynamicRoute:
       return;  // their stand-ins are painted
+    case kFXParticle:
+    case kFXSpark:
+      return PaintParticles(paint, static_cast<const KyGeoFX&>(geometry));
+    case kFountain:
+      return PaintFountain(paint, static_cast<const KyGeoFountain&>(geometry));
     case kPit:
       return;  // a pit shapes the ground when the scene is given it, and not as a feature
   }
