@@ -116,7 +116,16 @@ TEST_F(AnimatedObjects, EachEffectHasItsCodeAndKeepsNumbersAsItsEngineDoes) {
                                                           {"CameraStateChange", 15},
                                                           {"Play", 16},
                                                           {"AudioVolumeChange", 17}};
-  for (const auto& [kind, code] : kinds) EXPECT_EQ(Create("AniEffect" + kind).Set("Type", 0)["Type"], code);
+  // A key frame answers its copy in the wrapper of its kind; a bare value change has none.
+  const Script frame = Create("AniKeyFrame");
+  for (const auto& [kind, code] : kinds) {
+    EXPECT_EQ(Create("AniEffect" + kind).Set("Type", 0)["Type"], code);
+    const Script added = frame.Call("AddEffect", Create("AniEffect" + kind));
+    EXPECT_EQ(code == 5 ? added : added["Type"], code == 5 ? kNull : Script(code)) << kind;
+  }
+  EXPECT_EQ(frame.Call("GetEffectAt", 4), kNull);
+  frame.Call("GetEffectAt", 12).Set("ClipAngle", 3);
+  EXPECT_EQ(frame.Call("GetEffectAt", 12)["ClipAngle"], 3);
 
   const Script clip = Create("AniEffectClipGrow").Set("StartValue", 0.1).Set("ClipAngle", 0.1);
   EXPECT_EQ(clip["StartValue"], 0.1);

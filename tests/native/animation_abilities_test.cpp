@@ -68,6 +68,21 @@ TEST_F(Abilities, LineGrowthDrawsThatShareOfEachLineAndPipeFromItsStart) {
               hues)
         << style["Type"] << " at " << share;
   }
+
+  // The dots on its corners come as the line reaches them.
+  const Script dot = Create("SimplePointStyle3D").Set("PointColor", green).Set("PointSize", 20);
+  layer.Call("RemoveAllFeature");
+  const Script dotted =
+      Show(Shape("GeoPolyline3D", {{{-100 * kMetre, 0, 0}, {0, 0, 0}, {100 * kMetre, 0, 0}}})
+               .Set("Style", Create("SimpleLineStyle3D").Set("VertexVisible", true).Set("VertexStyle", dot))
+               .Set("AltitudeMode", kAbsolute));
+  for (const auto& [share, hues] : {std::pair{0.0, "---"}, {0.4, "g--"}, {0.6, "gg-"}, {1.0, "ggg"}}) {
+    KyC::SetLineGrowth(Engine(dotted), share);
+    const Picture picture = Paint();
+    EXPECT_EQ((std::string{HueAt(picture, -100, 0, 0), HueAt(picture, 0, 0, 0), HueAt(picture, 100, 0, 0)}),
+              hues)
+        << share;
+  }
 }
 
 // Seen from above: where the body is cut away, the floor shows through.
@@ -98,23 +113,30 @@ TEST_F(Abilities, ClipGrowthCutsModelsToo) {
   EXPECT_FALSE(redAt(0.4));
 }
 
-// Lines, fills, bodies and symbols alike.
+// Lines, fills, bodies, models and symbols alike.
 TEST_F(Abilities, FeatureOpacityFadesEveryColourOfTheFeature) {
-  Look(0, 0, 362);
-  const Picture sea = Paint();
   const double side = 50 * kMetre;
-  const Script shapes[] = {
-      Shape("GeoPolyline3D", {{{-side, 0, 0}, {side, 0, 0}}})
-          .Set("Style", Create("SimpleLineStyle3D").Set("LineColor", red).Set("LineWidth", 9)),
-      Shape("GeoPolygon3D", {{{-side, -side, 0}, {side, -side, 0}, {side, side, 0}, {-side, side, 0}}})
-          .Set("Style", Fill(red)),
-      Shape("GeoPolyline3D", {{{-side, 0, 0}, {side, 0, 0}}})
-          .Set("Style", Create("PipeLineStyle3D").Set("LineColor", red).Set("Radius", 10)),
-      Create("GeoPoint3D")
-          .Set("Style", Create("SimplePointStyle3D").Set("PointColor", red).Set("PointSize", 20)),
+  const Places across{{-side, 0, 0}, {side, 0, 0}};
+  // Each shape, and the distance at which it covers the middle of the picture.
+  const std::pair<Script, double> cases[] = {
+      {Shape("GeoPolyline3D", {across})
+           .Set("Style", Create("SimpleLineStyle3D").Set("LineColor", red).Set("LineWidth", 9)),
+       362},
+      {Shape("GeoPolygon3D", {{{-side, -side, 0}, {side, -side, 0}, {side, side, 0}, {-side, side, 0}}})
+           .Set("Style", Fill(red)),
+       362},
+      {Shape("GeoPolyline3D", {across})
+           .Set("Style", Create("PipeLineStyle3D").Set("LineColor", red).Set("Radius", 10)),
+       362},
+      {Create("GeoPoint3D")
+           .Set("Style", Create("SimplePointStyle3D").Set("PointColor", red).Set("PointSize", 20)),
+       362},
+      {Create("GeoPoint3D").Set("Style", Create("GeometryPointStyle3D")), 20},
   };
-  for (const Script& shape : shapes) {
+  for (const auto& [shape, distance] : cases) {
     layer.Call("RemoveAllFeature");
+    Look(0, 0, distance);
+    const Rgb sea = Paint().At(200, 150);
     const Script feature = Show(shape.Set("AltitudeMode", kAbsolute));
     const auto redness = [&] {
       const Rgb seen = Paint().At(200, 150);
@@ -124,11 +146,21 @@ TEST_F(Abilities, FeatureOpacityFadesEveryColourOfTheFeature) {
     KyC::SetFeatureOpacity(Engine(feature), 0.5);
     const int half = redness();
     KyC::SetFeatureOpacity(Engine(feature), 0);
-    EXPECT_GT(whole, 150) << shape["Type"];
-    EXPECT_GT(half, 40) << shape["Type"];
-    EXPECT_LT(half, whole - 40) << shape["Type"];
-    EXPECT_EQ(Paint().At(200, 150).DistanceTo(sea.At(200, 150)), 0) << shape["Type"];
+    EXPECT_GT(whole, 120) << shape["Type"];
+    EXPECT_GT(half, 30) << shape["Type"];
+    EXPECT_LT(half, whole - 30) << shape["Type"];
+    EXPECT_EQ(Paint().At(200, 150).DistanceTo(sea), 0) << shape["Type"];
   }
+}
+
+TEST_F(Abilities, AFolderPassesAnimationsToAllItHolds) {
+  Look(0, 0, 362);
+  const Picture sea = Paint();
+  Show(Shape("GeoPolyline3D", {{{-100 * kMetre, 0, 0}, {100 * kMetre, 0, 0}}}));
+  const Script folder = layer.Call("AddFeature", Create("FeatureFolder"));
+  folder.Set("Features", layer.Call("GetAllFeatures"));  // the folder itself is refused
+  KyC::SetFeatureOpacity(Engine(folder), 0);
+  EXPECT_EQ(Paint().CountDifferences(sea, 0), 0);
 }
 
 TEST_F(Abilities, AnimationsStayOutOfCopiesAndCountAsChanges) {

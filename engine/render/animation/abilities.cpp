@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/feature/feature_folder.h"
+
 namespace KyC {
 namespace {
 
 // NaN shows the feature as it is without an animation.
 double Share(double share) { return std::isnan(share) ? 1 : std::clamp(share, 0.0, 1.0); }
 
+// A folder passes it on to all that it holds.
 template <class Edit>
 void Animate(KyFeature& feature, Edit edit) {
-  KyFeatureAnimation animation = feature.GetAnimation();
-  edit(animation);
-  feature.SetAnimation(animation);
+  KyFeatureFolder::Walk(feature, [&](KyFeature& each) {
+    KyFeatureAnimation animation = each.GetAnimation();
+    edit(animation);
+    each.SetAnimation(animation);
+  });
 }
 
 }  // namespace

@@ -17,18 +17,24 @@ namespace KyC {
 
 namespace {
 
-// By its id, which holds in the process that gave it, or else by its name.
+// Whether it is the one saved: an id holds only in the process that gave it, where another may have it later.
+template <class Item>
+bool IsSaved(const Item* item, int id, const KyString& name) {
+  return item && item->GetID() == id && (name.IsEmpty() || item->GetName() == name);
+}
+
+// By its id in this process, or else by its name.
 template <class Items>
 auto* FindItem(const Items* items, int id, const KyString& name) {
   if (!items) return decltype(items->GetItem(0)){};
-  const int byID = items->IndexOfID(id);
-  return items->GetItem(byID >= 0 || name.IsEmpty() ? byID : items->IndexOfName(name));
+  auto* byID = items->GetItem(items->IndexOfID(id));
+  return IsSaved(byID, id, name) || name.IsEmpty() ? byID : items->GetItem(items->IndexOfName(name));
 }
 
 KyLayer* FindLayer(const KyAniStage& stage, int id, const KyString& name) {
   if (!stage.layers) return nullptr;
   KyLayer* memory = stage.layers->GetMemoryLayer();
-  if (memory->GetID() == id || (!name.IsEmpty() && memory->GetName() == name)) return memory;
+  if (IsSaved(memory, id, name) || (!name.IsEmpty() && memory->GetName() == name)) return memory;
   return FindItem(stage.layers, id, name);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/features/lines/paint_lines.h"
 
+#include <algorithm>
+
 #include "engine/render/features/lines/arrows.h"
 #include "engine/render/features/lines/lines.h"
 #include "engine/render/features/lines/pipe_joint.h"
@@ -45,14 +47,27 @@ void PaintPipe(const KyPaint& paint, const KyTrack& track, const KyPipeLineStyle
               {.pipeRadius = radius, .depthTest = style.IsUsingDepthTest()});
 }
 
-void PaintVertices(const KyPaint& paint, const KyPath& path, const KyLineStyle3D& style, double lift) {
+// How many of the path's first places a line grown to that share has reached.
+size_t CountReached(const KyPaint& paint, const KyPath& path, bool closed, double growth) {
+  if (growth >= 1) return path.size();
+  std::vector<double> along{0};
+  for (size_t i = 1; i < path.size() + closed; ++i) {
+    along.push_back(along.back() +
+                    glm::distance(paint.ToWorld(path[i - 1]), paint.ToWorld(path[i % path.size()])));
+  }
+  const double reach = along.back() * growth;
+  return std::lower_bound(along.begin(), along.begin() + path.size(), reach) - along.begin();
+}
+
+void PaintVertices(const KyPaint& paint, const KyPath& path, size_t reached, const KyLineStyle3D& style,
+                   double lift) {
   constexpr float kDotPixels = 7;
   KySimplePointStyle3D dot;
   dot.SetPointColor({1, 1, 1});
   dot.SetPointSize(kDotPixels);
   dot.SetUsingDepthTest(style.IsUsingDepthTest());
   const KyPointStyle3D& pointStyle = style.GetVertexStyle() ? *style.GetVertexStyle() : dot;
-  const size_t count = path.size() - (path.size() > 1 && path.front() == path.back());
+  const size_t count = std::min(reached, path.size() - (path.size() > 1 && path.front() == path.back()));
   for (size_t i = 0; i < count; ++i) PaintPlace(paint, {path[i].x, path[i].y, path[i].z + lift}, pointStyle);
 }
 
@@ -71,7 +86,8 @@ void PaintPath(const KyPaint& paint, const KyPath& path, bool closed, const KyLi
          : PaintLine(paint, track, static_cast<const KySimpleLineStyle3D&>(style));
   }
   // A pipe would swallow them, so there they sit on top.
-  if (style.IsVertextVisible()) PaintVertices(paint, path, style, pipe ? RadiusOf(*pipe) : 0);
+  if (!style.IsVertextVisible()) return;
+  PaintVertices(paint, path, CountReached(paint, path, closed, growth), style, pipe ? RadiusOf(*pipe) : 0);
 }
 
 }  // namespace KyC
