@@ -87,6 +87,12 @@ export const SCENES = [
     about: "A ferry's wake and a helicopter's wash on the ocean, in rain under drifting clouds.",
   },
   {
+    id: 'camera_tour',
+    title: 'Camera tour',
+    about:
+      'An animation page plays by the clock: a van drives the street, a tower grows from its foot, and the camera flies between views, rising on the way.',
+  },
+  {
     id: 'pins',
     title: 'Page elements',
     about: "The page's own elements follow places on the globe. Double-click to add one.",

@@ -76,6 +76,12 @@ const MODELS = {
     [planks, box(4, 32, 1.2, 1.6)],
     [BARK, [-15, -9, -3, 3, 9, 15].flatMap((z) => [-2, 2].flatMap((x) => moved(box(0.5, 0.5, 0, 2.5), x, 0, z)))],
   ],
+  // Its front is +z.
+  van: [
+    [RED, box(2.2, 5.2, 0.5, 2.6)],
+    [GLASS, moved(box(2, 0.1, 1.5, 2.4), 0, 0, 2.6)],
+    [SLATE, [-1.6, 1.6].flatMap((z) => [-1.05, 1.05].flatMap((x) => moved(box(0.3, 0.8, 0, 0.8), x, 0, z)))],
+  ],
   boat: [
     [[32, 70, 130], loft([hullRing(0, 0.7), hullRing(1.2, 0.95)])],
     [WHITE, [...loft([hullRing(1.2, 0.95), hullRing(1.7, 1)]), ...moved(box(2.4, 4, 1.7, 2.6), 0, 0, -1)]],

@@ -28,13 +28,14 @@ class KyAniObjTimeLine : public KyTracked {
   int GetKeyFrameCount() const { return frames_.GetCount(); }
   const auto& GetKeyFrames() const { return frames_.Items(); }
 
-  // The page's frame at which each key frame begins, in the order of the key frames.
-  std::vector<int> StartsOfKeyFrames() const;
   // Shows the object as the key frames make it at the frame: those that begin later apply last, and before
   // the first, the object shows its start.
   void ApplyAt(int frame, double framesPerSecond, KyAniStage& stage) const;
 
  private:
+  // The page's frame at which each key frame begins, in the order of the key frames.
+  std::vector<int> StartsOfKeyFrames() const;
+
   KyString name_;
   bool active_ = true;
   std::unique_ptr<KyAniObject> object_;

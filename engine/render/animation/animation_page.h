@@ -71,11 +71,11 @@ class KyAnimationPage : public KyTracked {
   // Where the page's objects are. Given a stage, they find again what they name.
   void SetStage(KyAniStage* stage);
 
-  // The seconds that one run of the frames lasts, holds included.
-  double GetRunSeconds() const;
-
  private:
   enum class State { kStopped, kPlaying, kPaused };
+
+  // The seconds that one run of the frames lasts, holds included.
+  double GetRunSeconds() const;
 
   bool CanPlay() const;
   void SetState(State state);
