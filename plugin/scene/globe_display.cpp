@@ -35,9 +35,8 @@ void SetGroundOpaque(Scene& scene, float opacity) {
 std::string ReadNoBackground(Device&) { return ""; }
 void SetBackground(Device& device, const KyC::KyString& path) { device.SetSceneBkTexture(path); }
 
-// Blurring is not drawn; the numbers are kept for pages that set them.
+// Blurring is not drawn: reads answer 0, and a write is converted and then dropped.
 float ReadNoBlur(KyC::KyGlobe3DWindow&) { return 0; }
-void IgnoreBlur(KyC::KyGlobe3DWindow&, float) {}
 
 }  // namespace
 
@@ -68,8 +67,8 @@ void KyAGlobeAPI::DeclareDisplay(Names& names) {
       .Property("UserBackgroundColor", &Scene::GetUserBackgroundColor, &Scene::SetUserBackgroundColor)
       .Property("MinUserBackgroundAlt", &Scene::GetMinUserBackgroundAlt, &Scene::SetMinUserBackgroundAlt)
       .Property("MaxUserBackgroundAlt", &Scene::GetMaxUserBackgroundAlt, &Scene::SetMaxUserBackgroundAlt);
-  names.Property("BlurEnhance", &ReadNoBlur, &IgnoreBlur)
-      .Property("ModelBlurEnhance", &ReadNoBlur, &IgnoreBlur)
-      .Property("BlurWidth", &ReadNoBlur, &IgnoreBlur)
-      .Property("ModelBlurWidth", &ReadNoBlur, &IgnoreBlur);
+  names.WriteIgnored("BlurEnhance", &ReadNoBlur)
+      .WriteIgnored("ModelBlurEnhance", &ReadNoBlur)
+      .WriteIgnored("BlurWidth", &ReadNoBlur)
+      .WriteIgnored("ModelBlurWidth", &ReadNoBlur);
 }

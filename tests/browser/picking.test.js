@@ -39,11 +39,15 @@ const names = (page) =>
 pageTest('clicks select, control adds, and the pointer is told over a feature', async (page) => {
   const [a, b] = await setUp(page);
   await page.mouse.click(...a);
-  assert.deepEqual(await take(page), [
-    ['FeatureMouseInto', 'A', ...a],
-    ['FeatureSelected', 'A'],
-    ['FeatureMouseClick', 'A', ...a],
-  ]);
+  // The pointer rests on A after the click, so a hover may come too when the machine is slow.
+  assert.deepEqual(
+    (await take(page)).filter(([event]) => event !== 'FeatureMouseHover'),
+    [
+      ['FeatureMouseInto', 'A', ...a],
+      ['FeatureSelected', 'A'],
+      ['FeatureMouseClick', 'A', ...a],
+    ],
+  );
   await page.keyboard.down('Control');
   await page.mouse.click(...b);
   await page.keyboard.up('Control');
