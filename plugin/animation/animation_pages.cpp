@@ -18,11 +18,11 @@ using PointWrapper = boost::shared_ptr<KyAAniBreakPoint>;
 
 KyString FromScript(const KyString& text) { return KyUtility::UTF8ToDefaultString(text); }
 
-// Null for the empty name; a wrapper that holds nothing if the collection made no page.
+// Null for the empty name, whatever the code page makes of it; a wrapper that holds nothing if the collection
+// made no page.
 std::optional<AlwaysWrapped<KyAAnimationPage>> AddAnimationPage(Pages& pages, const KyString& name) {
-  const KyString converted = FromScript(name);
-  if (converted.IsEmpty()) return std::nullopt;
-  return AlwaysWrapped<KyAAnimationPage>{pages.AddAnimationPage(converted)};
+  if (name.IsEmpty()) return std::nullopt;
+  return AlwaysWrapped<KyAAnimationPage>{pages.AddAnimationPage(FromScript(name))};
 }
 
 PageWrapper Add(KyAAnimationPages& self, PageWrapper page) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/common/utility.h"
 #include "tests/native/camera_fixture.h"
 
 namespace {
@@ -53,6 +54,24 @@ TEST_F(AnimationPages, PagesAreMadeInsideACollectionOnlyWithAName) {
   EXPECT_EQ(page["Playing"], false);
 }
 
+TEST_F(AnimationPages, NamesAndPathsReachTheEngineInItsCodePageAndNamesComeBackAsTheyAre) {
+  const KyC::KyCodePage marked{[](const KyC::KyString& text) { return text + "#"; },
+                               [](const KyC::KyString& text) { return text + "!"; }};
+  KyC::KyUtility::SetDefaultCodePage(&marked);
+  const Script pages = Create("AnimationPages");
+  EXPECT_EQ(pages.Call("AddAnimationPage", ""), kNull);
+  EXPECT_EQ(pages["Length"].Number(), 0);
+  EXPECT_EQ(pages.Call("AddAnimationPage", "a")["Name"], "a#");
+  for (const Script& named : {Create("AnimationPage"), Create("AniObjTimeLine")})
+    EXPECT_EQ(named.Set("Name", "a")["Name"], "a#");
+
+  const fs::path folder = fs::temp_directory_path() / ("orvane-code-page-" + std::to_string(::getpid()));
+  EXPECT_EQ(Create("AnimationPage").Call("SaveAs", (folder / "tour").string()), true);
+  EXPECT_TRUE(fs::exists(folder / "tour#"));
+  fs::remove_all(folder);
+  KyC::KyUtility::SetDefaultCodePage(nullptr);
+}
+
 TEST_F(AnimationPages, RepeatCountsAreTruncatedTowardZero) {
   const Script page = Create("AnimationPage");
   for (const auto& [written, read] : {std::pair{2.9, 2.0}, {-2.7, -2.0}, {0.5, 0.0}, {1e20, 2147483648.0}}) {
@@ -98,6 +117,7 @@ TEST_F(AnimationPages, EachElementIsHeldByOneContainerAndItsWrapperGoesOnWorking
   const Script borrowed = pages.Call("GetAt", 0);
   EXPECT_EQ(other.Call("InsertAt", 0, borrowed), borrowed);  // the scene's
   EXPECT_EQ(pages.Call("Add", kNull), kNull);
+  EXPECT_EQ(pages.Call("InsertAt", 0, kNull), kNull);
   EXPECT_EQ(pages["Length"].Number(), 1);
   EXPECT_EQ(other["Length"].Number(), 0);
   page.Set("FrameCount", 40);
@@ -113,6 +133,7 @@ TEST_F(AnimationPages, EachElementIsHeldByOneContainerAndItsWrapperGoesOnWorking
   EXPECT_EQ(held.Call("AddBreakPoint", point), point);
   EXPECT_EQ(held.Call("AddBreakPoint", BreakPoint(3, 2))["Frame"].Number(), 3);  // a frame that has one
   EXPECT_EQ(held.Call("AddObjTimeLine", kNull), kNull);
+  EXPECT_EQ(held.Call("AddBreakPoint", kNull), kNull);
   EXPECT_EQ(held["ObjTimeLineCount"].Number(), 1);
   EXPECT_EQ(held["BreakPointCount"].Number(), 1);
   line.Set("Name", "camera");
@@ -121,10 +142,56 @@ TEST_F(AnimationPages, EachElementIsHeldByOneContainerAndItsWrapperGoesOnWorking
   const Script frame = Create("AniKeyFrame").Set("Frame", 12);
   EXPECT_EQ(line.Call("AddKeyFrame", frame), frame);
   EXPECT_EQ(Create("AniObjTimeLine").Call("AddKeyFrame", frame), frame);  // already held
+  EXPECT_EQ(line.Call("AddKeyFrame", kNull), kNull);
   frame.Set("PosType", 2);
   EXPECT_EQ(line["KeyFrameCount"].Number(), 1);
   EXPECT_EQ(line.Call("GetKeyFrameAt", 0)["PosType"].Number(), 2);
   EXPECT_EQ(line.Call("GetTailKeyFrame")["Frame"].Number(), 12);
+}
+
+TEST_F(AnimationPages, PagesAndTimeLinesKeepWhatTheyHoldInOrder) {
+  const Script page = Create("AnimationPage");
+  for (const auto& [add, name] :
+       {std::pair{"AddObjTimeLine", "b"}, {"AddObjTimeLineToTail", "c"}, {"AddObjTimeLineToHead", "a"}})
+    page.Call(add, Create("AniObjTimeLine").Set("Name", name));
+  const auto names = [&] {
+    std::string listed;
+    for (int i = 0; i < page["ObjTimeLineCount"].Number(); ++i)
+      listed += page.Call("GetObjTimeLineAt", i)["Name"].Text();
+    return listed;
+  };
+  EXPECT_EQ(names(), "abc");
+  EXPECT_EQ(page.Call("GetTailObjTimeLine")["Name"], "c");
+  EXPECT_EQ(page.Call("GetObjTimeLineAt", -1), kNull);
+  EXPECT_EQ(page.Call("RemoveObjTimeLineAt", 3), false);
+  EXPECT_EQ(page.Call("RemoveObjTimeLineAt", 1), true);
+  EXPECT_EQ(page.Call("RemoveHeadObjTimeLine"), true);
+  EXPECT_EQ(names(), "c");
+  page.Call("RemoveAllObjTimeLines");
+  EXPECT_EQ(page.Call("RemoveHeadObjTimeLine"), false);
+  EXPECT_EQ(page.Call("GetHeadObjTimeLine"), kNull);
+
+  // A removed break point's wrapper holds nothing, and answers frame 0.
+  const Script points[] = {BreakPoint(5, 1), BreakPoint(9, 1), BreakPoint(7, 1)};
+  for (const Script& point : points) page.Call("AddBreakPoint", point);
+  EXPECT_EQ(page.Call("RemoveBreakPointAt", 3), false);
+  EXPECT_EQ(page.Call("RemoveBreakPointAt", 0), true);
+  EXPECT_EQ(page.Call("RemoveTailBreakPoint"), true);
+  EXPECT_EQ(page["BreakPointCount"].Number(), 1);
+  EXPECT_EQ((std::array{points[0]["Frame"], points[1]["Frame"], points[2]["Frame"]}),
+            (std::array<Script, 3>{0, 9, 0}));
+
+  const Script line = Create("AniObjTimeLine");
+  for (int frame : {1, 2, 3}) line.Call("AddKeyFrame", Create("AniKeyFrame").Set("Frame", frame));
+  EXPECT_EQ(line.Call("RemoveKeyFrameAt", 3), false);
+  EXPECT_EQ(line.Call("RemoveKeyFrameAt", 0), true);
+  EXPECT_EQ(line.Call("RemoveTailKeyFrame"), true);
+  EXPECT_EQ(line.Call("GetKeyFrameAt", 0)["Frame"].Number(), 2);
+  EXPECT_EQ(line.Call("GetKeyFrameAt", 1), kNull);
+  line.Call("RemoveAllKeyFrames");
+  EXPECT_EQ(line["KeyFrameCount"].Number(), 0);
+  EXPECT_EQ(line.Call("RemoveTailKeyFrame"), false);
+  EXPECT_EQ(line.Call("GetTailKeyFrame"), kNull);
 }
 
 TEST_F(AnimationPages, WrappersOfRemovedElementsAnswerAsIfTheyHeldNothing) {
