@@ -104,14 +104,14 @@ void OrvanePluginAPI::DeclareFactories(Names& names) {
       .Method("CreateParticleEffector", &Root::Create<KyAParticleEffectorAPI>)
       .Method("CreateColorParticleEffector", &Root::Create<KyAColorParticleEffectorAPI>)
       .Method("CreateScaleParticleEffector", &Root::Create<KyAScaleParticleEffectorAPI>)
+      .Method("CreateIncreaseSizeParticleEffector", &Root::Create<KyAIncreaseSizeParticleEffectorAPI>)
       .Method("CreateRotParticleEffector", &Root::Create<KyARotParticleEffectorAPI>)
       .Method("CreateMoveParticleEffector", &Root::Create<KyAMoveParticleEffectorAPI>)
       .Method("CreateCentripParticleEffector", &Root::Create<KyACentripParticleEffectorAPI>)
       .Method("CreatePathParticleEffector", &Root::Create<KyAPathParticleEffectorAPI>)
-      .Method("CreateIncreaseSizeParticleEffector", &Root::Create<KyAIncreaseSizeParticleEffectorAPI>)
       .Method("CreateDeflectorPlaneParticleEffector", &Root::Create<KyADeflectorPlaneParticleEffectorAPI>)
-      .Method("CreateGeoFX", &Root::Create<KyAGeoFXAPI>)
       .Method("CreateGeoParticle", &Root::Create<KyAGeoParticleAPI>)
+      .Method("CreateGeoFX", &Root::Create<KyAGeoFXAPI>)
       .Method("CreateGeoSpark", &Root::Create<KyAGeoSparkAPI>)
       .Method("CreateGeoFountain", &Root::Create<KyAGeoFountainAPI>);
 

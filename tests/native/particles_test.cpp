@@ -249,4 +249,25 @@ TEST_F(ParticlesTest, EffectsAreSavedAndLoadedWithTheirLayer) {
             (Values{5, "drop.png", 0}));
 }
 
+// A file may give an emitter no material: it draws the soft spot, and takes a texture when one is written.
+TEST_F(ParticlesTest, AnEmitterLoadedWithoutAMaterialStillDraws) {
+  const std::string path = testing::TempDir() + "orvane_no_material_" + std::to_string(getpid()) + ".geojson";
+  ShowEffect({Steady().Set("TexturePath", "s.png")});
+  ASSERT_EQ(globe["MemoryLayer"].Call("SaveAs", path), true);
+  std::string text = KyC::KyFile::Read(path).value_or("");
+  const size_t material = text.find("\"material\"");
+  ASSERT_NE(material, std::string::npos);
+  const size_t value = text.find(':', material) + 1;
+  text.replace(value, text.find('}', value) + 1 - value, "null");
+  ASSERT_TRUE(KyC::KyFile::Write(path, text));
+  const Script layer = globe["Layers"].Call("Add1", path);
+  std::filesystem::remove(path);
+
+  const Script emitter = layer.Call("GetFeatureByIndex", 0)["Geometry"].Call("GetEmitterAt", 0);
+  EXPECT_EQ(emitter["TexturePath"], "");
+  Wait(0.2);
+  Paint();
+  EXPECT_EQ(emitter.Set("TexturePath", "t.png")["TexturePath"], "t.png");
+}
+
 }  // namespace

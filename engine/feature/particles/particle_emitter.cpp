@@ -24,6 +24,11 @@ glm::vec3 Direction(float heading, float elevation) {
 
 KyParticleEmitter::KyParticleEmitter() : material_(KyPart<KyFXMaterial>::Fresh()) {}
 
+KyFXMaterial* KyParticleEmitter::GetMaterial() const {
+  if (!material_) material_ = KyPart<KyFXMaterial>::Fresh();
+  return Lend(material_);
+}
+
 std::unique_ptr<KyParticleEmitter> KyParticleEmitter::Create(Type type) {
   return CreateKind<KyPointParticleEmitter, KyRectParticleEmitter, KyBoxParticleEmitter,
                     KyRingParticleEmitter, KySphereParticleEmitter>(type);

@@ -63,7 +63,8 @@ class KyParticleEmitter : public KyTracked {
   // Whether it will emit at that time of play or later.
   bool WillEmitAfter(double seconds) const;
 
-  KyFXMaterial* GetMaterial() const { return Lend(material_); }
+  // Never null.
+  KyFXMaterial* GetMaterial() const;
   const KyString& GetName() const { return name_; }
   void SetName(const KyString& value) { Change(name_, value); }
 
@@ -209,7 +210,8 @@ class KyParticleEmitter : public KyTracked {
   glm::vec3 Emitted(glm::vec3 local) const;
 
   KyString name_;
-  KyPart<KyFXMaterial> material_;
+  // A file may give none, and a read then makes the default.
+  mutable KyPart<KyFXMaterial> material_;
   float velFix_ = 2;
   float velRnd_ = 0.5f;
   float accFix_ = 0;
