@@ -17,6 +17,21 @@ void SetName(Effect& effect, const KyC::KyString& name) {
   effect.SetName(KyC::KyUtility::UTF8ToDefaultString(name.Bytes()));
 }
 
+// The effect keeps copies; what scripts read is a loan of those. Null leaves them as they are, and a wrapper
+// that holds nothing removes them.
+template <class>
+struct CopyingSetterOf;
+template <class Kind, class Part>
+struct CopyingSetterOf<void (Kind::*)(const Part*)> {
+  using Owner = Kind;
+};
+
+template <class Wrapped, auto kSet>
+void SetCopy(typename CopyingSetterOf<decltype(kSet)>::Owner& effect,
+             const boost::shared_ptr<Wrapped>& given) {
+  if (given) (effect.*kSet)(given->Get());
+}
+
 }  // namespace
 
 void KyAAniEffect::Declare(Names& names) {
@@ -71,37 +86,35 @@ void KyAAniEffectTimeChange::Declare(Names& names) {
       .Property("EndTime", &Time::GetEndTime, &Time::SetEndTime);
 }
 
-// The effect keeps copies; what scripts read is a loan of those. Null leaves them as they are.
 void KyAAniEffectStyleChange::Declare(Names& names) {
   using Change = KyC::KyAniEffectStyleChange;
-  using Style = KyC::KyStyle;
+  using Wrapped = AlwaysWrapped<KyAStyleAPI>;
   names
       .Property(
-          "StartStyle", [](Change& effect) { return AlwaysWrapped<KyAStyleAPI>{effect.GetStartStyle()}; },
-          [](Change& effect, const Style& style) { effect.SetStartStyleCopy(&style); })
+          "StartStyle", [](Change& effect) { return Wrapped{effect.GetStartStyle()}; },
+          &SetCopy<KyAStyleAPI, &Change::SetStartStyleCopy>)
       .Property(
-          "EndStyle", [](Change& effect) { return AlwaysWrapped<KyAStyleAPI>{effect.GetEndStyle()}; },
-          [](Change& effect, const Style& style) { effect.SetEndStyleCopy(&style); });
+          "EndStyle", [](Change& effect) { return Wrapped{effect.GetEndStyle()}; },
+          &SetCopy<KyAStyleAPI, &Change::SetEndStyleCopy>);
 }
 
 void KyAAniEffectExtrudeStyleChange::Declare(Names& names) {
   using Change = KyC::KyAniEffectExtrudeStyleChange;
-  using Style = KyC::KyExtrudeStyle;
   using Wrapped = AlwaysWrapped<KyAExtrudeStyleAPI>;
   names
       .Property(
           "StartExtrudeStyle", [](Change& effect) { return Wrapped{effect.GetStartExtrudeStyle()}; },
-          [](Change& effect, const Style& style) { effect.SetStartExtrudeStyleCopy(&style); })
+          &SetCopy<KyAExtrudeStyleAPI, &Change::SetStartExtrudeStyleCopy>)
       .Property(
           "EndExtrudeStyle", [](Change& effect) { return Wrapped{effect.GetEndExtrudeStyle()}; },
-          [](Change& effect, const Style& style) { effect.SetEndExtrudeStyleCopy(&style); });
+          &SetCopy<KyAExtrudeStyleAPI, &Change::SetEndExtrudeStyleCopy>);
 }
 
 void KyAAniEffectRoute::Declare(Names& names) {
   using Route = KyC::KyAniEffectRoute;
   names.Property(
       "Route", [](Route& effect) { return AlwaysWrapped<KyARouteAPI>{effect.GetRoute()}; },
-      [](Route& effect, const KyC::KyRoute& route) { effect.SetRouteCopy(&route); });
+      &SetCopy<KyARouteAPI, &Route::SetRouteCopy>);
 }
 
 void KyAAniEffectCameraStateChange::Declare(Names& names) {

@@ -153,6 +153,8 @@ TEST_F(AnimatedObjects, ObjectValuedSettingsAreCopiesBothWaysAndNullChangesNothi
   EXPECT_EQ(change["StartStyle"]["LineWidth"], kUndefined);
   EXPECT_EQ(change["StartStyle"].Call("Clone")["LineWidth"], 4);
   EXPECT_EQ(change["EndStyle"].Call("Clone"), kNull);
+  // A style wrapper that holds nothing removes the effect's own.
+  EXPECT_EQ(change.Set("StartStyle", Create("LineStyle3D"))["StartStyle"].Call("Clone"), kNull);
 
   const Script route = Create("AniEffectRoute");
   route["Route"].Call("Add2", 1, 2, 3);
