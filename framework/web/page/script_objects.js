@@ -52,13 +52,27 @@ const collected = new FinalizationRegistry((link) => {
   wasm.release(link.address);
 });
 
+// A link holds its new object strongly until the task that made it has ended. Pages make objects in long
+// loops, and a weak reference costs more than the call that made the object, so it waits until then.
+const youngLinks = [];
+
+function weakenYoungLinks() {
+  for (const link of youngLinks) {
+    collected.register(link.object, link);
+    link.object = new WeakRef(link.object);
+  }
+  youngLinks.length = 0;
+}
+
+const objectOf = (link) => (link.object instanceof WeakRef ? link.object.deref() : link.object);
+
 class ScriptObject {
   #link;
 
   constructor(host, address) {
-    this.#link = { host, address, object: new WeakRef(this) };
+    this.#link = { host, address, object: this };
     host.links.set(address, this.#link);
-    collected.register(this, this.#link);
+    if (youngLinks.push(this.#link) === 1) setTimeout(weakenYoungLinks);
   }
 
   static is(value) {
@@ -179,7 +193,8 @@ export const scriptImports = {
 
   receiveObject(hostId, address, table) {
     const host = hosts.get(hostId);
-    received.push(host.links.get(address)?.object.deref() ?? new (classOf(table))(host, address));
+    const link = host.links.get(address);
+    received.push((link && objectOf(link)) ?? new (classOf(table))(host, address));
   },
 
   postEvent(hostId, valueCount) {
