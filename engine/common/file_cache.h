@@ -38,7 +38,8 @@ class KyFileCache {
   void Expire() {
     constexpr size_t kMaxEntries = 256;
     if (entries_.size() > kMaxEntries) {
-      std::erase_if(entries_, [](const auto& entry) { return entry.second.made.use_count() == 1; });
+      // An entry for a file that could not be used holds nothing, so no one else holds it either.
+      std::erase_if(entries_, [](const auto& entry) { return entry.second.made.use_count() <= 1; });
     }
     for (auto& [path, entry] : entries_) entry.checked = false;
   }

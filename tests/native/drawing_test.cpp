@@ -63,6 +63,30 @@ TEST(Tiles, AFewCoverAllTheGroundInSightToHalfAPixel) {
   }
 }
 
+// All the columns of tiles meet at a pole. Seen from just above it, fine enough ones would be tens of
+// thousands: fewer, coarser ones still leave no gap.
+TEST(Tiles, AreBoundedInNumberAtAPole) {
+  using namespace KyC;
+  KyCameraState state;
+  state.SetTarget({22, 90, 0}, AltitudeMode::kOnGround);
+  state.distance = 0.5;
+  const KyView view(KyCameraMoves::PoseOf(state), {400, 300});
+  const std::vector<KyTileKey> tiles = SelectTiles(view);
+  EXPECT_LE(tiles.size(), 1024u);
+  for (int y = 0; y < 300; ++y) {
+    const std::optional<KyVec3d> ground = view.GroundAt({130, y});
+    if (!ground) continue;
+    const KyPoint3d place = KyMath::ToPlace(*ground);
+    ASSERT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                            [&](const KyTileKey& key) {
+                              const KyPoint3d middle = key.PlaceAt(0.5, 0.5);
+                              return std::max(std::abs(place.x - middle.x), std::abs(place.y - middle.y)) <=
+                                     key.Degrees() / 2;
+                            }))
+        << "row " << y;
+  }
+}
+
 // A float holds a place on the earth to half a metre. Here a pixel is five millimetres.
 TEST_F(Drawing, TwoMetresUpTheGroundMovesExactlyWithTheCamera) {
   constexpr int kShift = 7;

@@ -1,6 +1,7 @@
 #include "engine/render/surface/tile_selection.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/render/surface/tile_mesh.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 constexpr double kMaxPixelError = 0.5;
 constexpr int kMaxLevel = 22;
+// All the columns of tiles meet at a pole, so an eye just above one would want more tiles than a frame can
+// build. Then the finest refinements stop, and some tiles stay coarser than asked.
+constexpr size_t kMaxTiles = 1024;
 
 class Selector {
  public:
@@ -18,17 +22,18 @@ class Selector {
         height_(std::max(std::abs(view.EyeHeight()), 0.1)),
         horizon_(std::acos(kEarthRadius / (kEarthRadius + height_))) {}
 
-  void Visit(const KyTileKey& tile, std::vector<KyTileKey>& selected) const {
+  enum class Verdict { kHidden, kFine, kCoarse };
+
+  Verdict Judge(const KyTileKey& tile) const {
     const KyVec3d center = TileCenter(tile);
     const double radius = std::max(glm::distance(center, KyMath::ToWorld(tile.PlaceAt(0, 0))),
                                    glm::distance(center, KyMath::ToWorld(tile.PlaceAt(0, 1))));
-    if (!view_.Sees(center, radius) || IsBeyondHorizon(center, radius)) return;
+    if (!view_.Sees(center, radius) || IsBeyondHorizon(center, radius)) return Verdict::kHidden;
 
     const double distance = std::max(glm::distance(view_.eye, center) - radius, height_);
     const bool smooth = TileMeshError(tile) * view_.focalLength / distance <= kMaxPixelError;
     const bool sharp = maxPixels_ <= 0 || 2 * radius * view_.focalLength / distance <= maxPixels_;
-    if (tile.level == kMaxLevel || (smooth && sharp)) return selected.push_back(tile);
-    for (const KyTileKey& child : tile.Children()) Visit(child, selected);
+    return tile.level == kMaxLevel || (smooth && sharp) ? Verdict::kFine : Verdict::kCoarse;
   }
 
  private:
@@ -48,7 +53,20 @@ class Selector {
 std::vector<KyTileKey> SelectTiles(const KyView& view, double maxPixels) {
   const Selector selector(view, maxPixels);
   std::vector<KyTileKey> selected;
-  for (const int column : {0, 1}) selector.Visit({0, column, 0}, selected);
+  // Level by level, so that what the bound stops is the finest detail, wherever it is.
+  std::deque<KyTileKey> open{{0, 0, 0}, {0, 1, 0}};
+  for (; !open.empty(); open.pop_front()) {
+    const KyTileKey& tile = open.front();
+    const Selector::Verdict verdict = selector.Judge(tile);
+    if (verdict == Selector::Verdict::kHidden) continue;
+    const std::array children = tile.Children();
+    const bool roomy = selected.size() + open.size() + children.size() - 1 <= kMaxTiles;
+    if (verdict == Selector::Verdict::kFine || !roomy) {
+      selected.push_back(tile);
+    } else {
+      open.insert(open.end(), children.begin(), children.end());
+    }
+  }
   return selected;
 }
 
