@@ -45,8 +45,6 @@ std::vector<double> FieldsOf(double seconds) {
           number(inDay % 60)};
 }
 
-double Smoothstep(double share) { return share * share * (3 - 2 * share); }
-
 }  // namespace
 
 KyTime KyAniEffectTimeChange::ToTime(const std::vector<double>& fields) {

@@ -5,6 +5,8 @@
 
 namespace KyC {
 
+double Smoothstep(double share) { return share * share * (3 - 2 * share); }
+
 std::optional<KyAniMoment> KyAniEffect::MomentAt(int frame, int start, double framesPerSecond) const {
   if (frame < start) return std::nullopt;
   // In doubles, as frames far apart overflow an int.
@@ -19,7 +21,7 @@ std::optional<KyAniMoment> KyAniEffect::MomentAt(int frame, int start, double fr
   double share = done >= repeats ? repeats - std::floor(repeats) : done - std::floor(done);
   if (done >= repeats && share == 0) share = 1;
   if (done < repeats && share == 0 && done > 0) share = 1;
-  if (smooth_) share = share * share * (3 - 2 * share);
+  if (smooth_) share = Smoothstep(share);
   return KyAniMoment{share, seconds, duration};
 }
 
