@@ -23,19 +23,22 @@ KeyFrameWrapper AddKeyFrame(KyAAniObjTimeLine& self, KeyFrameWrapper frame) {
 
 // What a key frame adds is a copy of the effect, which it answers. Nothing, and a wrapper that holds nothing,
 // adds nothing.
-template <auto kAdd>
-KyAniEffect* AddEffectCopy(KeyFrame& frame, const KyAniEffect* effect) {
+template <class Add>
+KyAniEffect* AddCopy(const KyAniEffect* effect, Add add) {
   std::unique_ptr<KyAniEffect> copy = KyAniEffect::CloneAniEffect(effect);
   KyAniEffect* added = copy.get();
-  if (copy) (frame.*kAdd)(std::move(copy));
+  if (copy) add(std::move(copy));
   return added;
 }
 
+template <auto kAdd>
+KyAniEffect* AddEffectCopy(KeyFrame& frame, const KyAniEffect* effect) {
+  return AddCopy(effect, [&](std::unique_ptr<KyAniEffect> copy) { (frame.*kAdd)(std::move(copy)); });
+}
+
 KyAniEffect* InsertEffectAt(KeyFrame& frame, std::int32_t index, const KyAniEffect* effect) {
-  std::unique_ptr<KyAniEffect> copy = KyAniEffect::CloneAniEffect(effect);
-  KyAniEffect* added = copy.get();
-  if (copy) frame.InsertEffectAt(index, std::move(copy));
-  return added;
+  return AddCopy(effect,
+                 [&](std::unique_ptr<KyAniEffect> copy) { frame.InsertEffectAt(index, std::move(copy)); });
 }
 
 }  // namespace
