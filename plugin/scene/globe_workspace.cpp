@@ -29,9 +29,8 @@ std::optional<KyC::KyFeatureArray> UncompressBufferToFeatures(KyAGlobeAPI& globe
 // Pictures are taken with the page's own means; this writes none.
 bool OutputHighPic(KyAGlobeAPI&, float, float, const std::string&) { return false; }
 
-// Relative paths lead to the current folder, which this does not change.
+// Relative paths lead to the current folder, which this does not change: a write is converted and dropped.
 std::string GetDefaultRelativeDir(KyAGlobeAPI&) { return ""; }
-void SetDefaultRelativeDir(KyAGlobeAPI&, const std::string&) {}
 
 // For every scene of the process.
 bool IsCadPointLoaded(KyAGlobeAPI&) { return KyC::KyFile::IsLoadCADPoint(); }
@@ -46,6 +45,6 @@ void KyAGlobeAPI::DeclareWorkSpace(Names& names) {
       .Method("ConnectServer", &ConnectServer);
   names.Method("UncompressBufferToFeatures", &UncompressBufferToFeatures)
       .Method("OutputHighPic", &OutputHighPic)
-      .Property("DefaultRelativeDir", &GetDefaultRelativeDir, &SetDefaultRelativeDir)
+      .WriteIgnored("DefaultRelativeDir", &GetDefaultRelativeDir)
       .Property("CADPointLoaded", &IsCadPointLoaded, &SetCadPointLoaded);
 }
