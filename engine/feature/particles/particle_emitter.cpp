@@ -138,10 +138,7 @@ void KyParticleEmitter::InsertEffectorCopyAt(int index, const KyParticleEffector
 }
 
 void KyParticleEmitter::RemoveEffectorByName(const KyString& name) {
-  auto& items = effectors_.Items();
-  const auto found =
-      std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetName() == name; });
-  if (found != items.end()) RemoveEffectorAt(static_cast<int>(found - items.begin()));
+  RemoveEffectorAt(effectors_.IndexOf(name));
 }
 
 void KyParticleEmitter::RemoveEffectorAt(int index) {
@@ -163,10 +160,7 @@ KyParticleEffector* KyParticleEmitter::GetEffectorAt(int index) const {
 }
 
 KyParticleEffector* KyParticleEmitter::GetEffectorByName(const KyString& name) const {
-  const auto& items = effectors_.Items();
-  const auto found =
-      std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetName() == name; });
-  return found != items.end() ? Lend(*found) : nullptr;
+  return GetEffectorAt(effectors_.IndexOf(name));
 }
 
 glm::vec3 KyPointParticleEmitter::GetRandPos(KyParticleRandom&) const {
