@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/common/counted.h"
@@ -98,6 +99,13 @@ class KyPartList {
  public:
   std::vector<KyPart<T>>& Items() { return items_; }
   const std::vector<KyPart<T>>& Items() const { return items_; }
+
+  // Where the first item of that name is, or -1.
+  int IndexOf(const auto& name) const {
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [&](const KyPart<T>& item) { return item->GetName() == name; });
+    return found != items_.end() ? static_cast<int>(found - items_.begin()) : -1;
+  }
 
   void Save(KyStream& owner, const char* name, const KyPartList& byDefault) const {
     if (items_.empty() && byDefault.items_.empty()) return;

@@ -73,22 +73,18 @@ void Decode(const KyJson& node, bool& value) {
 void Decode(const KyJson& node, KyString& text) {
   if (node.is_string()) text = node.get_ref<const std::string&>();
 }
-void Decode(const KyJson& node, std::vector<double>& numbers) {
-  if (!node.is_array()) return;
-  numbers.assign(node.size(), 0);
-  for (size_t i = 0; i < numbers.size(); ++i) Decode(node[i], numbers[i]);
-}
-void Decode(const KyJson& node, KyColor3& color);
-void Decode(const KyJson& node, std::vector<KyColor3>& colors) {
-  if (!node.is_array()) return;
-  colors.assign(node.size(), {});
-  for (size_t i = 0; i < colors.size(); ++i) Decode(node[i], colors[i]);
-}
 void Decode(const KyJson& node, KyPoint2i& pixel) { DecodeRow(node, pixel.x, pixel.y); }
 void Decode(const KyJson& node, KyPoint3d& point) { DecodeRow(node, point.x, point.y, point.z); }
 void Decode(const KyJson& node, KyColor3& color) {
   if (node.is_string()) color.FromARGBString(node.get_ref<const std::string&>());
   DecodeRow(node, color.red, color.green, color.blue, color.alpha);
+}
+// An item that does not decode is left as a fresh one.
+template <class Item>
+void Decode(const KyJson& node, std::vector<Item>& items) {
+  if (!node.is_array()) return;
+  items.assign(node.size(), Item{});
+  for (size_t i = 0; i < items.size(); ++i) Decode(node[i], items[i]);
 }
 
 KyJson MakeObject(const KyStream::Saver& save) {

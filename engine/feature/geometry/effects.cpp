@@ -20,11 +20,6 @@ constexpr float kUprightDegrees = 85;
 
 bool IsWithin(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
 
-template <class List>
-auto FindByName(List& items, const KyString& name) {
-  return std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetName() == name; });
-}
-
 // Metres east, north and up at `to` from `from`.
 glm::vec3 LocalMove(const KyPoint3d& from, const KyPoint3d& to) {
   const KyLocalFrame frame = KyMath::FrameAt(to.x, to.y);
@@ -131,11 +126,7 @@ void KyGeoFXParticle::InsertEmitterCopyAt(int index, const KyParticleEmitter& em
   Changed();
 }
 
-void KyGeoFXParticle::RemoveEmitterByName(const KyString& name) {
-  auto& items = emitters_.Items();
-  const auto found = FindByName(items, name);
-  if (found != items.end()) RemoveEmitterAt(static_cast<int>(found - items.begin()));
-}
+void KyGeoFXParticle::RemoveEmitterByName(const KyString& name) { RemoveEmitterAt(emitters_.IndexOf(name)); }
 
 void KyGeoFXParticle::RemoveEmitterAt(int index) {
   auto& items = emitters_.Items();
@@ -155,9 +146,7 @@ KyParticleEmitter* KyGeoFXParticle::GetEmitterAt(int index) const {
 }
 
 KyParticleEmitter* KyGeoFXParticle::GetEmitterByName(const KyString& name) const {
-  const auto& items = emitters_.Items();
-  const auto found = FindByName(items, name);
-  return found != items.end() ? Lend(*found) : nullptr;
+  return GetEmitterAt(emitters_.IndexOf(name));
 }
 
 const KyPartList<KyParticleEmitter>& KyGeoFXSpark::GetEmitterList() const {

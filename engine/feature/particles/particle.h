@@ -1,8 +1,10 @@
 #pragma once
 
+#include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cmath>
 #include <random>
 
 #include "engine/common/color.h"
@@ -24,6 +26,13 @@ struct KyParticle {
   KyColor3 color;
   KyColor3 birthColor;
 };
+
+// The unit vector with that heading (anticlockwise from east) and elevation, in degrees.
+inline glm::vec3 KyParticleDirection(float heading, float elevation) {
+  const float h = glm::radians(heading);
+  const float e = glm::radians(elevation);
+  return {std::cos(e) * std::cos(h), std::cos(e) * std::sin(h), std::sin(e)};
+}
 
 // The random numbers of one simulation. Seeded, so that the same settings make the same particles.
 class KyParticleRandom {

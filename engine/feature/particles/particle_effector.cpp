@@ -66,11 +66,8 @@ void KyRotParticleEffector::Affect(KyParticle& particle, float seconds, float) c
 }
 
 void KyMoveParticleEffector::Affect(KyParticle& particle, float seconds, float share) const {
-  const float heading = glm::radians(angleXZ_);
-  const float elevation = glm::radians(angleXY_);
-  const glm::vec3 direction(std::cos(elevation) * std::cos(heading), std::cos(elevation) * std::sin(heading),
-                            std::sin(elevation));
-  particle.velocity += direction * glm::mix(accStart_, accEnd_, share) * seconds;
+  particle.velocity +=
+      KyParticleDirection(angleXZ_, angleXY_) * glm::mix(accStart_, accEnd_, share) * seconds;
 }
 
 void KyCentripParticleEffector::Affect(KyParticle& particle, float seconds, float) const {

@@ -13,13 +13,6 @@ constexpr float kFullTurn = 360;
 
 bool IsWithin(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
 
-// The unit vector with that heading (anticlockwise from east) and elevation, in degrees.
-glm::vec3 Direction(float heading, float elevation) {
-  const float h = glm::radians(heading);
-  const float e = glm::radians(elevation);
-  return {std::cos(e) * std::cos(h), std::cos(e) * std::sin(h), std::sin(e)};
-}
-
 }  // namespace
 
 KyParticleEmitter::KyParticleEmitter() : material_(KyPart<KyFXMaterial>::Fresh()) {}
@@ -48,11 +41,15 @@ bool KyParticleEmitter::CopyEmitter(const KyParticleEmitter* source, KyParticleE
 }
 
 void KyParticleEmitter::InitParticle(KyParticle& particle, KyParticleRandom& random) const {
+  const glm::mat3 turn = EmitTurn();
+  const glm::vec3 scale(emitScale_.x, emitScale_.y, emitScale_.z);
+  // Stretched and turned by the emitter's scale and rotation, about the middle of the region.
+  const auto emitted = [&](glm::vec3 local) { return turn * (local * scale); };
   particle = {};
-  particle.position = particle.birthPlace = Emitted(GetRandPos(random));
-  const glm::vec3 direction =
-      Emitted(Direction(random.Around(angleXZFix_, angleXZRnd_), random.Around(angleXYFix_, angleXYRnd_))) -
-      Emitted(glm::vec3(0));
+  particle.position = particle.birthPlace = emitted(GetRandPos(random));
+  const glm::vec3 direction = emitted(KyParticleDirection(random.Around(angleXZFix_, angleXZRnd_),
+                                                          random.Around(angleXYFix_, angleXYRnd_))) -
+                              emitted(glm::vec3(0));
   const float length = glm::length(direction);
   const glm::vec3 way = length > 0 ? direction / length : glm::vec3(0, 0, 1);
   particle.velocity = way * random.Around(velFix_, velRnd_);
@@ -89,13 +86,10 @@ KyColor3 KyParticleEmitter::BirthColor(KyParticleRandom& random) const {
   return rndColorPart_ ? Blend(colorRndStart_, colorRndEnd_, random.Share()) : colorRndStart_;
 }
 
-// Stretched and turned by the emitter's scale and rotation, about the middle of the region.
-glm::vec3 KyParticleEmitter::Emitted(glm::vec3 local) const {
-  const glm::vec3 scale(emitScale_.x, emitScale_.y, emitScale_.z);
-  const glm::mat3 turn(glm::eulerAngleZYX(glm::radians(static_cast<float>(emitRotation_.z)),
-                                          glm::radians(static_cast<float>(emitRotation_.y)),
-                                          glm::radians(static_cast<float>(emitRotation_.x))));
-  return turn * (local * scale);
+glm::mat3 KyParticleEmitter::EmitTurn() const {
+  return glm::mat3(glm::eulerAngleZYX(glm::radians(static_cast<float>(emitRotation_.z)),
+                                      glm::radians(static_cast<float>(emitRotation_.y)),
+                                      glm::radians(static_cast<float>(emitRotation_.x))));
 }
 
 void KyParticleEmitter::AddToRndColorTable(const KyColor3& color) {
@@ -138,10 +132,7 @@ void KyParticleEmitter::InsertEffectorCopyAt(int index, const KyParticleEffector
 }
 
 void KyParticleEmitter::RemoveEffectorByName(const KyString& name) {
-  auto& items = effectors_.Items();
-  const auto found =
-      std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetName() == name; });
-  if (found != items.end()) RemoveEffectorAt(static_cast<int>(found - items.begin()));
+  RemoveEffectorAt(effectors_.IndexOf(name));
 }
 
 void KyParticleEmitter::RemoveEffectorAt(int index) {
@@ -163,10 +154,7 @@ KyParticleEffector* KyParticleEmitter::GetEffectorAt(int index) const {
 }
 
 KyParticleEffector* KyParticleEmitter::GetEffectorByName(const KyString& name) const {
-  const auto& items = effectors_.Items();
-  const auto found =
-      std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->GetName() == name; });
-  return found != items.end() ? Lend(*found) : nullptr;
+  return GetEffectorAt(effectors_.IndexOf(name));
 }
 
 glm::vec3 KyPointParticleEmitter::GetRandPos(KyParticleRandom&) const {
@@ -195,7 +183,7 @@ float KyRingParticleEmitter::RandomAngle(KyParticleRandom& random) const {
 
 glm::vec3 KyRingParticleEmitter::GetRandPos(KyParticleRandom& random) const {
   const float radius = RandomRadius(random);
-  return KyPointParticleEmitter::GetRandPos(random) + radius * Direction(RandomAngle(random), 0);
+  return KyPointParticleEmitter::GetRandPos(random) + radius * KyParticleDirection(RandomAngle(random), 0);
 }
 
 glm::vec3 KySphereParticleEmitter::GetRandPos(KyParticleRandom& random) const {
@@ -206,7 +194,7 @@ glm::vec3 KySphereParticleEmitter::GetRandPos(KyParticleRandom& random) const {
   const float heading = RandomAngle(random);
   // Uniform over the sphere: the sine of the elevation is uniform.
   const float elevation = glm::degrees(std::asin(2 * random.Share() - 1));
-  return KyPointParticleEmitter::GetRandPos(random) + radius * Direction(heading, elevation);
+  return KyPointParticleEmitter::GetRandPos(random) + radius * KyParticleDirection(heading, elevation);
 }
 
 }  // namespace KyC

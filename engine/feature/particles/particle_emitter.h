@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/mat3x3.hpp>
+
 #include <optional>
 #include <vector>
 
@@ -207,7 +209,8 @@ class KyParticleEmitter : public KyTracked {
 
  private:
   KyColor3 BirthColor(KyParticleRandom& random) const;
-  glm::vec3 Emitted(glm::vec3 local) const;
+  // The emitter's rotation, about the middle of the region.
+  glm::mat3 EmitTurn() const;
 
   KyString name_;
   // A file may give none, and a read then makes the default.
