@@ -21,7 +21,10 @@ const float kEarthRadius = 6378137.0;
 vec3 pictured() {
   vec2 texels = vec2(textureSize(picture, 0)) * vec2(sin(3.1416 * uvs.y), 1.0);
   float footprint = max(length(dFdx(uvs.xy) * texels), length(dFdy(uvs.xy) * texels));
-  return textureLod(picture, uvs.xy, log2(footprint) - 0.3).rgb;
+  // Software renderers are far quicker where a block of pixels shares one level. A sixteenth of a level is
+  // finer than the eye tells apart, so most blocks do.
+  float level = floor(log2(footprint) * 16.0) / 16.0;
+  return textureLod(picture, uvs.xy, level - 0.3).rgb;
 }
 
 vec3 grained(vec3 color) {
