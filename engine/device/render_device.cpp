@@ -126,8 +126,11 @@ void KyRenderDevice::DrawAside(std::uint64_t kind, const std::function<void()>& 
   glViewport(0, 0, 1, 1);
   draw();
   glBindFramebuffer(GL_FRAMEBUFFER, bound);
-  // The driver may hold commands back until the page yields, which would be too late.
-  glFlush();
+  // A flush alone may leave the commands queued until the page yields, which would be too late. A fence has
+  // to reach the GPU to be of use, and waiting on it for no time does not block.
+  GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+  glDeleteSync(fence);
   const Platform::WindowSize size = window_->GetSize();
   glViewport(0, 0, size.DeviceWidth(), size.DeviceHeight());
 }

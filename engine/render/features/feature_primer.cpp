@@ -28,8 +28,11 @@ void PrimeDrawingOf(KyFeature& feature, KyRenderArgs& args) {
     sample.Upload(device.GetContext());
     for (const KyPass pass : {KyPass::kGroundFills, KyPass::kGroundLines, KyPass::kOpaque,
                               KyPass::kTranslucent, KyPass::kSymbols}) {
+      // The stencil test is part of what the GPU prepares for.
+      device.KeepToGround(KeepsToGround(pass));
       sample.Draw(pass, args, 1);
     }
+    device.KeepToGround(false);
   });
 }
 

@@ -13,4 +13,9 @@ enum class KyPass {
   kSymbols,
 };
 
+// Whether the pass draws only where the ground was drawn (KyRenderDevice::KeepToGround).
+constexpr bool KeepsToGround(KyPass pass) {
+  return pass == KyPass::kGroundFills || pass == KyPass::kGroundLines;
+}
+
 }  // namespace KyC
