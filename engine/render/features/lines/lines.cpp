@@ -1,6 +1,7 @@
 #include "engine/render/features/lines/lines.h"
 
 #include "engine/render/shaders/line.h"
+#include "engine/render/shaders/line_overlay.h"
 #include "platform/saturate.h"
 
 namespace KyC {
@@ -19,7 +20,7 @@ KyLineLook KyLineLook::ForDistantPipe(const KyColor3& pipeColor, double radius) 
 }
 
 void KyLines::UseShaders(KyRibbonStage stage, KyRenderArgs& args, float opacity) {
-  stage.Use(args, Shaders::line, opacity);
+  stage.Use(args, stage.IsOverlay(args) ? Shaders::line_overlay : Shaders::line, opacity);
 }
 
 }  // namespace KyC

@@ -11,12 +11,19 @@ double HorizonDrop(const KyView& view) {
 
 }  // namespace
 
+// Terrain may stand in front of what lies on the ground, and ground beyond the horizon may rise into view.
+bool KyRibbonStage::IsOverTerrain(const KyRenderArgs& args) const {
+  return onGround && args.GetCamera().GetGround().IsRaised();
+}
+
+bool KyRibbonStage::IsOverlay(const KyRenderArgs& args) const {
+  return !depthTest || (onGround && !IsOverTerrain(args));
+}
+
 KyProgram& KyRibbonStage::Use(KyRenderArgs& args, const KyShaderSource& shaders, float opacity) const {
   const KyView& view = args.GetFrame().view;
-  // Terrain may stand in front of what lies on the ground, and ground beyond the horizon may rise into view.
-  const bool overTerrain = onGround && args.GetCamera().GetGround().IsRaised();
-  const KyDrawState& state =
-      depthTest && (!onGround || overTerrain) ? KyDrawState::kTranslucent : KyDrawState::kOverlay;
+  const bool overTerrain = IsOverTerrain(args);
+  const KyDrawState& state = IsOverlay(args) ? KyDrawState::kOverlay : KyDrawState::kTranslucent;
   return UseWorldShader(args, shaders, state, opacity)
       .Set("horizonDrop", onGround && !overTerrain ? HorizonDrop(view) : std::numeric_limits<float>::max())
       .Set("focusScale", args.GetCamera().GetCameraState().distance / view.focalLength)

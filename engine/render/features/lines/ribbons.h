@@ -15,10 +15,15 @@ struct KyRibbonStage {
   bool depthTest;
 
   KyPass Pass() const { return onGround && depthTest ? KyPass::kGroundLines : KyPass::kTranslucent; }
+  // Drawn with neither depth test nor depth write.
+  bool IsOverlay(const KyRenderArgs& args) const;
   // Sets the uniforms of shaders/ribbon_fragment.glsl too.
   KyProgram& Use(KyRenderArgs& args, const KyShaderSource& shaders, float opacity) const;
 
   bool operator==(const KyRibbonStage&) const = default;
+
+ private:
+  bool IsOverTerrain(const KyRenderArgs& args) const;
 };
 
 // One end of a piece of a track, as shaders/ribbon.glsl reads it.
