@@ -79,6 +79,22 @@ struct FB::Marshal<T> {
   static T& Read(const variant& value) { return *Marshal<T*>::Read(value); }
 };
 
+// A parameter that needs its object, for a member that answers with the very wrapper that the script gave:
+// the script gets its own object back rather than a new one.
+template <class Wrapped>
+struct GivenWrapper {
+  boost::shared_ptr<Wrapped> wrapper;
+  typename Wrapped::Engine& Get() const { return *wrapper->Get(); }
+};
+
+template <class Wrapped>
+struct FB::Marshal<GivenWrapper<Wrapped>> {
+  using Pointer = Marshal<boost::shared_ptr<Wrapped>>;
+  static constexpr ScriptType kType = Pointer::kType;
+  static bool IsUsable(const variant& value) { return Pointer::Peek(value) && Pointer::Peek(value)->Get(); }
+  static GivenWrapper<Wrapped> Read(const variant& value) { return {Pointer::Read(value)}; }
+};
+
 // A result that is a wrapper even without an object, where a plain pointer would give null.
 template <class Wrapped>
 struct AlwaysWrapped {

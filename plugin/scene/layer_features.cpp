@@ -14,8 +14,8 @@ using namespace KyC;
 using Store = KyFeatureStore;
 using Text = const KyString&;
 
-KyFeature* AddFeature(Store& store, KyFeature& feature) {
-  return store.AddFeature(&feature) ? &feature : nullptr;
+boost::shared_ptr<KyAFeatureAPI> AddFeature(Store& store, const GivenWrapper<KyAFeatureAPI>& feature) {
+  return store.AddFeature(&feature.Get()) ? feature.wrapper : nullptr;
 }
 
 void AddGeometry(Store& store, KyRef<KyGeometry> geometry, Text name, Text description) {

@@ -62,7 +62,8 @@ TEST_F(Features, AFeatureCopiesItsGeometryAndLendsTheCopy) {
 
 TEST_F(Features, ALayerAddsFindsAndRemoves) {
   const Script pump = Named("pump").Set("Description", "old pump house");
-  EXPECT_EQ(layer.Call("AddFeature", pump).Call("IsSameRef", pump), true);
+  // The page gets back the very object that it gave.
+  EXPECT_EQ(layer.Call("AddFeature", pump), pump);
   for (const char* name : {"pumps", "valve"}) layer.Call("AddFeature", Named(name));
   EXPECT_EQ(layer.Call("AddFeature", pump), kNull);
   EXPECT_EQ(pump["Layer"].Call("IsSameRef", layer), true);

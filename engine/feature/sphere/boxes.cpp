@@ -111,7 +111,13 @@ KyPoint3d WithLatitudeInRange(const KyPoint3d& place) {
   return {KyMath::WrapTo180(place.x + 180), std::copysign(180, latitude) - latitude, place.z};
 }
 
-KyGeoBBox BoxOfLine(const std::vector<KyPoint3d>& places) { return Follow(Usable(places)); }
+KyGeoBBox BoxOfLine(const std::vector<KyPoint3d>& places) {
+  // Most lines need nothing mended, and so no copy.
+  const bool usable = std::all_of(places.begin(), places.end(), [](const KyPoint3d& place) {
+    return KyMath::IsFinite(place) && std::abs(place.x) <= 360 && std::abs(place.y) <= 90;
+  });
+  return usable ? Follow(places) : Follow(Usable(places));
+}
 
 KyGeoBBox BoxOfRing(const std::vector<KyPoint3d>& places) {
   std::vector<KyPoint3d> ring = Usable(places);

@@ -111,9 +111,12 @@ function put(index, value) {
   else if (!wasm.putPageValue(index, pageValues.push(value) - 1)) takeAnswer(false);
 }
 
+let maxArguments;
+
 function invoke(object, method, values) {
   const address = ScriptObject.addressOf(object);
-  const count = Math.min(values.length, wasm.maxArguments());
+  maxArguments ??= wasm.maxArguments();
+  const count = Math.min(values.length, maxArguments);
   for (let index = 0; index < count; index++) put(index, values[index]);
   return takeAnswer(wasm.invoke(address, method, count));
 }
