@@ -1,7 +1,8 @@
 #pragma once
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/feature/feature_folder.h"
@@ -72,7 +73,7 @@ class KyFeatureStore : public KyTracked {
   KyFeatureArray Select(const std::function<bool(const KyFeature&)>& wanted) const;
 
   KyFeatureFolder top_;
-  std::unordered_map<std::int64_t, KyFeature*> byId_;
+  boost::unordered_flat_map<std::int64_t, KyFeature*> byId_;
   std::int64_t lastId_ = 0;
   std::int64_t arrivals_ = 0;
   std::vector<KyHandle<KyFeatureObserver>> observers_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include "framework/browser_host.h"
 #include "framework/errors.h"
 
@@ -34,7 +36,8 @@ class WebHost : public BrowserHost {
 
  private:
   int id_;
-  std::unordered_map<const JSAPIAuto*, JSAPIPtr> retained_;
+  // Open addressing: a page may hold a great many objects, and each crossing looks one up.
+  boost::unordered_flat_map<const JSAPIAuto*, JSAPIPtr> retained_;
 };
 
 // Sends a text without allocating, since it may be the news that memory has run out.

@@ -95,7 +95,7 @@ void KyFeatureBatches::Prepare(KyRenderArgs& args, const KyObjectRanges& ranges)
   inView_.clear();
   if (entries_.empty()) regions_ = std::deque<Region>(2);
   for (KyFeature* feature : changed_) Place(*feature);
-  changed_ = std::unordered_set<KyFeature*>();  // clear() would keep, and each frame sweep, all its buckets
+  changed_ = {};  // clear() would keep, and each frame sweep, all its slots
   for (size_t i = 1; i < regions_.size(); ++i) {
     if (regions_[i].entries.size() > kMaxBatchSize) Split(regions_[i]);
   }

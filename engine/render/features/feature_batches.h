@@ -1,9 +1,10 @@
 #pragma once
 
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include <deque>
 #include <map>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/feature/feature_store.h"
 #include "engine/render/features/batch.h"
@@ -64,7 +65,7 @@ class KyFeatureBatches : public KyFeatureObserver {
   // When terrains change, or heights where it stands, what stands on the ground is painted again.
   void FollowGround(const KyGroundShape& ground);
 
-  std::unordered_set<KyFeature*> changed_;
+  boost::unordered_flat_set<KyFeature*> changed_;
   std::unordered_map<const KyFeature*, Entry> entries_;
   // The first is for what travels, which changes all the time. The second is the root of the tree.
   std::deque<Region> regions_{2};
