@@ -99,7 +99,7 @@ double KyAniEffectCameraStateChange::RiseAt(const KyAniMoment& moment) const {
   const double duration = moment.duration;
   if (zoomOutTime_ <= 0 || 2 * zoomOutTime_ >= duration) return std::sin(std::numbers::pi * moment.share);
   const double elapsed = moment.share * duration;
-  return Smoothstep(std::clamp(std::min(elapsed, duration - elapsed) / zoomOutTime_, 0.0, 1.0));
+  return glm::smoothstep(0.0, double{zoomOutTime_}, std::min(elapsed, duration - elapsed));
 }
 
 // Far enough from the ground that the way between the two views is in sight from its middle.

@@ -1,11 +1,11 @@
 #include "engine/render/animation/ani_effect.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 
 namespace KyC {
-
-double Smoothstep(double share) { return share * share * (3 - 2 * share); }
 
 std::optional<KyAniMoment> KyAniEffect::MomentAt(int frame, int start, double framesPerSecond) const {
   if (frame < start) return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<KyAniMoment> KyAniEffect::MomentAt(int frame, int start, double fr
   double share = done >= repeats ? repeats - std::floor(repeats) : done - std::floor(done);
   if (done >= repeats && share == 0) share = 1;
   if (done < repeats && share == 0 && done > 0) share = 1;
-  if (smooth_) share = Smoothstep(share);
+  if (smooth_) share = glm::smoothstep(0.0, 1.0, share);
   return KyAniMoment{share, seconds, duration};
 }
 

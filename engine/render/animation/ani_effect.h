@@ -16,9 +16,6 @@ struct KyAniMoment {
   double duration = 0;  // seconds of one run of it
 };
 
-// Eases a share from 0 to 1: slow at both ends.
-double Smoothstep(double share);
-
 // One change that a key frame makes to its object over some frames: from its key frame's frame for
 // `FrameCount` frames, `RepeatCount` times (once for 1 or less, and a fraction ends part of the way).
 class KyAniEffect : public KyTracked {

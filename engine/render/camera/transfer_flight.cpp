@@ -1,5 +1,7 @@
 #include "engine/render/camera/transfer_flight.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +14,6 @@ constexpr double kClimb = 2;  // how much climbing is preferred to crossing
 constexpr double kMinSeconds = 0.8;
 constexpr double kMaxSeconds = 4.8;
 constexpr double kSecondsPerUnit = 0.3;
-
-double Ease(double share) { return share * share * (3 - 2 * share); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ KyTransferFlight::KyTransferFlight(const KyCameraState& from, const KyCameraStat
 
 KyCameraState KyTransferFlight::Advance(double seconds, const KyCameraSphereSetting& setting) {
   progress_ += seconds * setting.GetFlyToPointSpeed() / duration_;
-  return HasArrived() ? to_ : StateAt(Ease(progress_));
+  return HasArrived() ? to_ : StateAt(glm::smoothstep(0.0, 1.0, progress_));
 }
 
 KyCameraState KyTransferFlight::StateAt(double share) const {
