@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/common/calendar_time.h"
 #include "engine/common/sphere_math.h"
 #include "engine/render/animation/abilities.h"
 
@@ -19,16 +20,9 @@ double FieldOf(const std::vector<double>& fields, std::size_t index) {
   return std::clamp(field, double{std::numeric_limits<int>::min()}, double{std::numeric_limits<int>::max()});
 }
 
-// Seconds since 1970 began. Fields out of their ranges count on into the next month, day and so on.
 double SecondsOf(const std::vector<double>& fields) {
-  using namespace std::chrono;
-  const year_month_day january{year{static_cast<int>(std::clamp(FieldOf(fields, 0), -20'000.0, 20'000.0))},
-                               month{1}, day{1}};
-  const int monthsOn = static_cast<int>(std::clamp(FieldOf(fields, 1) - 1, -1e5, 1e5));
-  const sys_days firstOfMonth{january + months{monthsOn}};
-  const double dayNumber =
-      static_cast<double>(firstOfMonth.time_since_epoch().count()) + FieldOf(fields, 2) - 1;
-  return dayNumber * 86'400 + FieldOf(fields, 3) * 3'600 + FieldOf(fields, 4) * 60 + FieldOf(fields, 5);
+  const auto at = [&](std::size_t index) { return FieldOf(fields, index); };
+  return SecondsSince1970(at(0), at(1), at(2), at(3), at(4), at(5));
 }
 
 std::vector<double> FieldsOf(double seconds) {

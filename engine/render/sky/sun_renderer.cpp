@@ -26,14 +26,10 @@ KyPoint3d SubsolarPoint(std::chrono::system_clock::time_point when) {
   return {std::remainder(glm::degrees(rightAscension) - siderealTime, 360.0), glm::degrees(declination), 0};
 }
 
-// Fields out of their range carry over, as 13 months make a year and a month.
 std::chrono::sys_seconds ToClockTime(const KyTime& time) {
-  using namespace std::chrono;
-  const int months = time.GetYear() * 12 + time.GetMonth() - 1;
-  const int year = months >= 0 ? months / 12 : (months - 11) / 12;
-  const sys_days firstOfMonth = std::chrono::year(year) / (months - year * 12 + 1) / 1;
-  return firstOfMonth + days(time.GetDay() - 1) + hours(time.GetHour()) + minutes(time.GetMinute()) +
-         seconds(time.GetSecond());
+  const double seconds = SecondsSince1970(time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
+                                          time.GetMinute(), time.GetSecond());
+  return std::chrono::sys_seconds{std::chrono::seconds{std::llround(seconds)}};
 }
 
 // From high over the viewer's left shoulder, wherever on the earth they are.
