@@ -1,5 +1,6 @@
 #include "engine/feature/feature_store.h"
 
+#include "engine/common/index.h"
 #include "engine/feature/sphere/area.h"
 #include "engine/feature/sphere/boxes.h"
 #include "platform/system.h"
@@ -33,8 +34,7 @@ KyFeature* KyFeatureStore::GetFeatureByID(std::int64_t id) const {
 
 KyFeature* KyFeatureStore::GetFeatureByIndex(std::int64_t index) const {
   const KyFeatureArray& features = GetAllFeatures();
-  const bool inRange = index >= 0 && index < static_cast<std::int64_t>(features.size());
-  return inRange ? features[static_cast<size_t>(index)].get() : nullptr;
+  return IsIndexIn(index, features.size()) ? features[static_cast<size_t>(index)].get() : nullptr;
 }
 
 KyFeatureArray KyFeatureStore::GetFeatureByName(const KyString& name, bool exactly) const {

@@ -1,5 +1,6 @@
 #include "engine/globe/window.h"
 
+#include "engine/common/index.h"
 #include "engine/globe/work_space.h"
 
 namespace KyC {
@@ -13,7 +14,7 @@ void Ky3DWindow::AttachWorkSpace(KyWorkSpace& workSpace) {
 }
 
 KyViewport* Ky3DWindow::GetViewport(int index) const {
-  return index >= 0 && static_cast<size_t>(index) < viewports_.size() ? viewports_[index].get() : nullptr;
+  return IsIndexIn(index, viewports_.size()) ? viewports_[static_cast<size_t>(index)].get() : nullptr;
 }
 
 KyFeature* Ky3DWindow::GetSelectedObject() {

@@ -1,5 +1,6 @@
 #include "plugin/features/feature.h"
 
+#include "engine/common/index.h"
 #include "plugin/binding/text.h"
 #include "plugin/data/dataset.h"
 #include "plugin/data/field_defn.h"
@@ -26,8 +27,9 @@ AlwaysWrapped<KyALabelAPI> GetLabel(Geometry& geometry) { return {geometry.GetLa
 
 // A folder's place in a collection reads as null, and pages may rely on that.
 Feature* Item(Features& features, int index) {
-  const bool inRange = index >= 0 && static_cast<size_t>(index) < features.size();
-  return inRange && features[index]->GetType() == Feature::Type::kPlain ? features[index].get() : nullptr;
+  if (!KyC::IsIndexIn(index, features.size())) return nullptr;
+  const auto& feature = features[static_cast<size_t>(index)];
+  return feature->GetType() == Feature::Type::kPlain ? feature.get() : nullptr;
 }
 
 // Folders and collections have no fields, but answer to these names.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/common/index.h"
 #include "engine/common/sphere_math.h"
 
 namespace KyC {
@@ -17,8 +18,6 @@ constexpr double kGravity = 9.81;  // metres a second squared
 constexpr int kMaxFountainSteps = 16;
 constexpr int kMaxFountainRays = 256;
 constexpr float kUprightDegrees = 85;
-
-bool IsWithin(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
 
 // Metres east, north and up at `to` from `from`.
 glm::vec3 LocalMove(const KyPoint3d& from, const KyPoint3d& to) {
@@ -120,7 +119,7 @@ void KyGeoFXParticle::AddEmitterCopy(const KyParticleEmitter& emitter) {
 
 void KyGeoFXParticle::InsertEmitterCopyAt(int index, const KyParticleEmitter& emitter) {
   auto& items = emitters_.Items();
-  if (!IsWithin(index, items.size() + 1)) return;
+  if (!IsIndexIn(index, items.size() + 1)) return;
   items.insert(items.begin() + index, KyPart<KyParticleEmitter>::CopyOf(&emitter));
   OnEmitterInserted(static_cast<size_t>(index));
   Changed();
@@ -130,7 +129,7 @@ void KyGeoFXParticle::RemoveEmitterByName(const KyString& name) { RemoveEmitterA
 
 void KyGeoFXParticle::RemoveEmitterAt(int index) {
   auto& items = emitters_.Items();
-  if (!IsWithin(index, items.size())) return;
+  if (!IsIndexIn(index, items.size())) return;
   items.erase(items.begin() + index);
   OnEmitterRemoved(static_cast<size_t>(index));
   Changed();
@@ -142,7 +141,7 @@ void KyGeoFXParticle::RemoveAllEmitter() {
 
 KyParticleEmitter* KyGeoFXParticle::GetEmitterAt(int index) const {
   const auto& items = emitters_.Items();
-  return IsWithin(index, items.size()) ? Lend(items[static_cast<size_t>(index)]) : nullptr;
+  return IsIndexIn(index, items.size()) ? Lend(items[static_cast<size_t>(index)]) : nullptr;
 }
 
 KyParticleEmitter* KyGeoFXParticle::GetEmitterByName(const KyString& name) const {

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
+#include "engine/common/index.h"
+
 namespace KyC {
 namespace {
 
 constexpr float kFullTurn = 360;
-
-bool IsWithin(int index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
 
 }  // namespace
 
@@ -98,19 +98,19 @@ void KyParticleEmitter::AddToRndColorTable(const KyColor3& color) {
 }
 
 void KyParticleEmitter::InsertAtRndColorTable(int index, const KyColor3& color) {
-  if (!IsWithin(index, rndColorTable_.size() + 1)) return;
+  if (!IsIndexIn(index, rndColorTable_.size() + 1)) return;
   rndColorTable_.insert(rndColorTable_.begin() + index, color);
   Changed();
 }
 
 void KyParticleEmitter::RemoveAtRndColorTable(int index) {
-  if (!IsWithin(index, rndColorTable_.size())) return;
+  if (!IsIndexIn(index, rndColorTable_.size())) return;
   rndColorTable_.erase(rndColorTable_.begin() + index);
   Changed();
 }
 
 std::optional<KyColor3> KyParticleEmitter::GetAtRndColorTable(int index) const {
-  if (!IsWithin(index, rndColorTable_.size())) return std::nullopt;
+  if (!IsIndexIn(index, rndColorTable_.size())) return std::nullopt;
   return rndColorTable_[static_cast<size_t>(index)];
 }
 
@@ -126,7 +126,7 @@ void KyParticleEmitter::AddEffectorCopy(const KyParticleEffector& effector) {
 
 void KyParticleEmitter::InsertEffectorCopyAt(int index, const KyParticleEffector& effector) {
   auto& items = effectors_.Items();
-  if (!IsWithin(index, items.size() + 1)) return;
+  if (!IsIndexIn(index, items.size() + 1)) return;
   items.insert(items.begin() + index, KyPart<KyParticleEffector>::CopyOf(&effector));
   Changed();
 }
@@ -137,7 +137,7 @@ void KyParticleEmitter::RemoveEffectorByName(const KyString& name) {
 
 void KyParticleEmitter::RemoveEffectorAt(int index) {
   auto& items = effectors_.Items();
-  if (!IsWithin(index, items.size())) return;
+  if (!IsIndexIn(index, items.size())) return;
   items.erase(items.begin() + index);
   Changed();
 }
@@ -150,7 +150,7 @@ void KyParticleEmitter::RemoveAllEffectors() {
 
 KyParticleEffector* KyParticleEmitter::GetEffectorAt(int index) const {
   const auto& items = effectors_.Items();
-  return IsWithin(index, items.size()) ? Lend(items[static_cast<size_t>(index)]) : nullptr;
+  return IsIndexIn(index, items.size()) ? Lend(items[static_cast<size_t>(index)]) : nullptr;
 }
 
 KyParticleEffector* KyParticleEmitter::GetEffectorByName(const KyString& name) const {
