@@ -87,13 +87,6 @@ void Decode(const KyJson& node, std::vector<Item>& items) {
   for (size_t i = 0; i < items.size(); ++i) Decode(node[i], items[i]);
 }
 
-KyJson MakeObject(const KyStream::Saver& save) {
-  KyJson object = KyJson::object();
-  KyStream stream(object);
-  save(stream);
-  return object;
-}
-
 }  // namespace
 
 template <class T>
@@ -105,6 +98,13 @@ template <class T>
 void KyStream::Read(const char* name, T& value) const {
   const auto found = object_.find(name);
   if (found != object_.end()) Decode(*found, value);
+}
+
+KyJson KyStream::MakeObject(const Saver& save) {
+  KyJson object = KyJson::object();
+  KyStream stream(object);
+  save(stream);
+  return object;
 }
 
 void KyStream::WriteObject(const char* name, const Saver& save, const Saver& saveDefault) {

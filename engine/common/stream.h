@@ -30,6 +30,8 @@ class KyStream {
 
   // Nested objects. A null stands for a part that was removed.
   using Saver = std::function<void(KyStream&)>;
+  // The object that `save` writes into its stream.
+  static KyJson MakeObject(const Saver& save);
   // Writes nothing if `saveDefault` is given and makes the same object.
   void WriteObject(const char* name, const Saver& save, const Saver& saveDefault);
   void WriteNull(const char* name);

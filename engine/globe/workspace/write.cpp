@@ -13,10 +13,7 @@ namespace {
 
 template <class T>
 KyJson FieldsOf(const T& object) {
-  KyJson saved = KyJson::object();
-  KyStream stream(saved);
-  SaveFields(object, stream);
-  return saved;
+  return KyStream::MakeObject([&](KyStream& stream) { SaveFields(object, stream); });
 }
 
 KyJson TilesEntry(const KyLayer& layer, const KyTileDefinition& definition, bool points) {

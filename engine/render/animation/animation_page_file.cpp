@@ -10,19 +10,10 @@
 namespace KyC {
 namespace {
 
-// The object that `save` writes into its stream.
-template <class Save>
-KyJson ObjectOf(const Save& save) {
-  KyJson saved = KyJson::object();
-  KyStream stream(saved);
-  save(stream);
-  return saved;
-}
-
 // A member of a family as an object with its kind.
 template <class Member>
 KyJson KindOf(const Member& member) {
-  return ObjectOf([&](KyStream& stream) {
+  return KyStream::MakeObject([&](KyStream& stream) {
     stream.Write("kind", static_cast<int>(member.GetType()));
     member.Save(stream);
   });
@@ -108,7 +99,7 @@ KyJson KyAnimationPage::Write() const {
   for (const auto& line : GetObjTimeLines()) lines.push_back(TimeLineOf(*line));
   KyJson points = KyJson::array();
   for (const auto& point : GetBreakPoints())
-    points.push_back(ObjectOf([&](KyStream& stream) { point->Save(stream); }));
+    points.push_back(KyStream::MakeObject([&](KyStream& stream) { point->Save(stream); }));
   return {{"name", name_.Bytes()},
           {"repeatCount", repeatCount_},
           {"frameCount", frameCount_},
