@@ -24,8 +24,8 @@ class KyTime {
   int second_;
 };
 
-// Seconds since 1970 began. Fields out of their ranges carry over, as 13 months make a year and a month;
-// years are kept within 20,000 of year 0, and the other fields within what an int holds.
+// Seconds since 1970 began, from fields that an int holds. Fields out of their ranges carry over, as 13
+// months make a year and a month; years are kept within 20,000 of year 0.
 double SecondsSince1970(double year, double month, double day, double hour, double minute, double second);
 
 }  // namespace KyC
