@@ -18,12 +18,18 @@ std::vector<KyImageTileLayer*> ImageLayersAmong(const std::vector<KyLayer*>& lay
   return images;
 }
 
-// Each pass of all the layers in turn.
+// Each pass of all the layers in turn. What lies on the ground keeps to the ground in sight: neither into
+// pits nor over what stands before it.
 void DrawPasses(const std::vector<KyLayer*>& layers, std::initializer_list<KyPass> passes,
                 KyRenderArgs& args) {
+  KyRenderDevice& device = args.GetRenderDevice();
   for (KyLayer* layer : layers) {
-    for (const KyPass pass : passes) layer->Draw(pass, args);
+    for (const KyPass pass : passes) {
+      device.KeepToGround(KeepsToGround(pass));
+      layer->Draw(pass, args);
+    }
   }
+  device.KeepToGround(false);
 }
 
 }  // namespace
@@ -90,11 +96,11 @@ void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>&
   }
   surface_.Render(args);
   if (!seenThrough) pitRenderer_.Render(args);
-  // What lies on the ground keeps to the ground in sight: neither into pits nor over what stands before it.
+  // The ocean lies on the ground too.
   GetRenderDevice()->KeepToGround(true);
   ocean_.Render(args);
-  DrawPasses(layers, {KyPass::kGroundFills, KyPass::kGroundLines}, args);
   GetRenderDevice()->KeepToGround(false);
+  DrawPasses(layers, {KyPass::kGroundFills, KyPass::kGroundLines}, args);
   if (!seenThrough) DrawPasses(layers, {KyPass::kOpaque}, args);
 }
 

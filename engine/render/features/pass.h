@@ -13,7 +13,8 @@ enum class KyPass {
   kSymbols,
 };
 
-// Whether the pass draws only where the ground was drawn (KyRenderDevice::KeepToGround).
+// Whether the pass draws only where the ground was drawn (KyRenderDevice::KeepToGround), in a frame and when
+// a kind is drawn aside.
 constexpr bool KeepsToGround(KyPass pass) {
   return pass == KyPass::kGroundFills || pass == KyPass::kGroundLines;
 }
