@@ -4,6 +4,13 @@
 
 #include "plugin/binding/wrapper.h"
 
+// Whether a script's value is a `Wrapped` that holds an object.
+template <class Wrapped>
+bool HoldsObject(const FB::variant& value) {
+  Wrapped* wrapper = FB::Marshal<boost::shared_ptr<Wrapped>>::Peek(value);
+  return wrapper && wrapper->Get();
+}
+
 // Makes an engine type cross as a copy in a new `Wrapped`. A member that takes one is not called with null,
 // or with a wrapper that holds nothing.
 template <class Wrapped>
@@ -12,9 +19,7 @@ struct MarshalCopy {
   using Engine = typename Wrapped::Engine;
 
   static constexpr FB::ScriptType kType = Pointer::kType;
-  static bool IsUsable(const FB::variant& value) {
-    return Pointer::Peek(value) && Pointer::Peek(value)->Get();
-  }
+  static bool IsUsable(const FB::variant& value) { return HoldsObject<Wrapped>(value); }
   static const Engine& Read(const FB::variant& value) { return *Pointer::Peek(value)->Get(); }
   static FB::variant Write(const Engine& value, const FB::BrowserHostPtr& host) {
     return FB::JSAPIPtr(boost::make_shared<Wrapped>(host, value));
@@ -91,7 +96,7 @@ template <class Wrapped>
 struct FB::Marshal<GivenWrapper<Wrapped>> {
   using Pointer = Marshal<boost::shared_ptr<Wrapped>>;
   static constexpr ScriptType kType = Pointer::kType;
-  static bool IsUsable(const variant& value) { return Pointer::Peek(value) && Pointer::Peek(value)->Get(); }
+  static bool IsUsable(const variant& value) { return HoldsObject<Wrapped>(value); }
   static GivenWrapper<Wrapped> Read(const variant& value) { return {Pointer::Read(value)}; }
 };
 
