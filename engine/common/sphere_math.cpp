@@ -36,7 +36,8 @@ double DistanceBetween(const KyPoint3d& from, const KyPoint3d& to) {
   return std::hypot(AngleBetween(UpAt(from), UpAt(to)) * kEarthRadius, to.z - from.z);
 }
 
-double WrapTo180(double degrees) { return std::remainder(degrees, 360); }
+// Most angles are in range already, and the remainder costs far more than the test.
+double WrapTo180(double degrees) { return std::abs(degrees) <= 180 ? degrees : std::remainder(degrees, 360); }
 
 double WrapTo360(double degrees) {
   const double wrapped = WrapTo180(degrees);

@@ -7,10 +7,22 @@ namespace {
 
 constexpr GLenum kModes[] = {GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_POINTS, GL_LINES};
 
-KyGlObject Upload(KyGlContext& context, GLenum target, std::span<const std::byte> bytes) {
+KyGlObject Upload(KyGlContext& context, GLenum target, std::span<const std::span<const std::byte>> blocks) {
   KyGlObject buffer(context, KyGlKind::kBuffer);
   glBindBuffer(target, buffer.GetName());
-  glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STATIC_DRAW);
+  if (blocks.size() == 1) {
+    glBufferData(target, static_cast<GLsizeiptr>(blocks[0].size()), blocks[0].data(), GL_STATIC_DRAW);
+    return buffer;
+  }
+  size_t size = 0;
+  for (const std::span<const std::byte> block : blocks) size += block.size();
+  glBufferData(target, static_cast<GLsizeiptr>(size), nullptr, GL_STATIC_DRAW);
+  size_t offset = 0;
+  for (const std::span<const std::byte> block : blocks) {
+    glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(block.size()),
+                    block.data());
+    offset += block.size();
+  }
   return buffer;
 }
 
@@ -29,15 +41,19 @@ void Describe(std::span<const KyAttribute> attributes, size_t stride) {
 
 }  // namespace
 
-KyMesh::KyMesh(KyGlContext& context, Primitive primitive, std::span<const std::byte> vertices, size_t stride,
+KyMesh::KyMesh(KyGlContext& context, Primitive primitive, const std::vector<Bytes>& vertices, size_t stride,
                std::span<const KyAttribute> attributes, std::span<const std::uint32_t> indices)
-    : vertexArray_(context, KyGlKind::kVertexArray),
-      primitive_(primitive),
-      count_(static_cast<int>(indices.empty() ? vertices.size() / stride : indices.size())) {
+    : vertexArray_(context, KyGlKind::kVertexArray), primitive_(primitive) {
+  size_t vertexCount = 0;
+  for (const Bytes block : vertices) vertexCount += block.size() / stride;
+  count_ = static_cast<int>(indices.empty() ? vertexCount : indices.size());
   glBindVertexArray(vertexArray_.GetName());
   vertices_ = Upload(context, GL_ARRAY_BUFFER, vertices);
   Describe(attributes, stride);
-  if (!indices.empty()) indices_ = Upload(context, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
+  if (!indices.empty()) {
+    const Bytes indexBytes = std::as_bytes(indices);
+    indices_ = Upload(context, GL_ELEMENT_ARRAY_BUFFER, std::span(&indexBytes, 1));
+  }
 }
 
 void KyMesh::Draw() const {

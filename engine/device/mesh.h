@@ -31,6 +31,13 @@ class KyMesh {
       : KyMesh(context, primitive, std::as_bytes(std::span(vertices.data(), vertices.size())), sizeof(Vertex),
                Vertex::kAttributes, std::span(indices.data(), indices.size())) {}
 
+  // From vertices that were gathered in blocks, which spares copying them into one list first.
+  template <class Vertex>
+  KyMesh(KyGlContext& context, Primitive primitive, const std::vector<std::vector<Vertex>>& blocks,
+         const std::vector<std::uint32_t>& indices)
+      : KyMesh(context, primitive, BytesOf(blocks), sizeof(Vertex), Vertex::kAttributes,
+               std::span(indices.data(), indices.size())) {}
+
   // False when new, and again after the context was lost.
   bool IsValid() const { return vertexArray_.IsValid(); }
   void Draw() const;
@@ -38,8 +45,20 @@ class KyMesh {
   void DrawInstanced(int indexCount, int instances) const;
 
  private:
-  KyMesh(KyGlContext& context, Primitive primitive, std::span<const std::byte> vertices, size_t stride,
+  using Bytes = std::span<const std::byte>;
+
+  KyMesh(KyGlContext& context, Primitive primitive, Bytes vertices, size_t stride,
+         std::span<const KyAttribute> attributes, std::span<const std::uint32_t> indices)
+      : KyMesh(context, primitive, std::vector<Bytes>{vertices}, stride, attributes, indices) {}
+  KyMesh(KyGlContext& context, Primitive primitive, const std::vector<Bytes>& vertices, size_t stride,
          std::span<const KyAttribute> attributes, std::span<const std::uint32_t> indices);
+
+  template <class Vertex>
+  static std::vector<Bytes> BytesOf(const std::vector<std::vector<Vertex>>& blocks) {
+    std::vector<Bytes> bytes;
+    for (const std::vector<Vertex>& block : blocks) bytes.push_back(std::as_bytes(std::span(block)));
+    return bytes;
+  }
 
   KyGlObject vertexArray_;
   KyGlObject vertices_;

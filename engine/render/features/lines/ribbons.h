@@ -46,24 +46,31 @@ template <class Look>
 class KyRibbons : public KyDrawable {
  public:
   void Add(const KyTrack& track, const Look& look, KyRibbonStage stage) {
-    std::vector<Vertex>& vertices = std::find_if(groups_.begin(), groups_.end(), [&](const Group& group) {
-                                      return group.stage == stage;
-                                    })->vertices;
+    Group& group = *std::find_if(groups_.begin(), groups_.end(),
+                                 [&](const Group& group) { return group.stage == stage; });
+    // Each place ends one piece and starts the next, so it is worked out once for both.
+    Vertex from{{track, 0, 0}, look};
     double start = 0;
     for (size_t i = 1; i < track.size(); ++i) {
-      for (const size_t end : {i - 1, i}) vertices.insert(vertices.end(), 2, {{track, end, start}, look});
+      Vertex to{{track, i, start}, look};
+      from.end.start = to.end.start;
+      std::vector<Vertex>& vertices = group.RoomForQuad();
+      for (const Vertex* end : {&from, &from, &to, &to}) vertices.push_back(*end);
       start += glm::distance(track[i - 1], track[i]);
+      from = to;
     }
   }
 
   void Upload(KyGlContext& context) override {
     for (Group& group : groups_) {
-      const std::vector<Vertex> vertices = std::exchange(group.vertices, {});
-      if (vertices.empty()) continue;
-      std::vector<std::uint32_t> indices(vertices.size() / 4 * 6);
+      const std::vector<std::vector<Vertex>> blocks = std::exchange(group.blocks, {});
+      if (blocks.empty()) continue;
+      size_t quads = 0;
+      for (const std::vector<Vertex>& block : blocks) quads += block.size() / 4;
+      std::vector<std::uint32_t> indices(quads * 6);
       constexpr std::uint32_t kQuad[] = {0, 1, 2, 1, 3, 2};
       for (std::uint32_t i = 0; i < indices.size(); ++i) indices[i] = i / 6 * 4 + kQuad[i % 6];
-      group.mesh = KyMesh(context, KyMesh::Primitive::kTriangles, vertices, indices);
+      group.mesh = KyMesh(context, KyMesh::Primitive::kTriangles, blocks, indices);
     }
   }
 
@@ -90,9 +97,23 @@ class KyRibbons : public KyDrawable {
     }();
   };
 
+  // The vertices are gathered in blocks, each twice the size of the one before up to a limit, so that none is
+  // ever moved as they grow.
   struct Group {
+    static constexpr size_t kFirstBlock = 64;
+    static constexpr size_t kLargestBlock = 1 << 14;
+
+    std::vector<Vertex>& RoomForQuad() {
+      if (blocks.empty() || blocks.back().size() + 4 > blocks.back().capacity()) {
+        const size_t size =
+            blocks.empty() ? kFirstBlock : std::min(blocks.back().capacity() * 2, kLargestBlock);
+        blocks.emplace_back().reserve(size);
+      }
+      return blocks.back();
+    }
+
     KyRibbonStage stage;
-    std::vector<Vertex> vertices{};
+    std::vector<std::vector<Vertex>> blocks{};
     KyMesh mesh{};
   };
 
