@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace KyC {
 
@@ -55,6 +56,14 @@ bool KyView::IsBehindEarth(const KyVec3d& center, double radius) const {
   const auto horizonFrom = [](double distance) { return std::acos(std::min(kEarthRadius / distance, 1.0)); };
   const double nearestEdge = KyMath::AngleBetween(eye, center) - std::asin(radius / reach);
   return nearestEdge > horizonFrom(glm::length(eye)) + horizonFrom(reach + radius);
+}
+
+// The outline of a sphere on the screen is convex, so it covers the screen when it covers the corners.
+bool KyView::IsFilledByEarth() const {
+  if (EyeHeight() <= 0) return false;
+  const KyVec2d corners[] = {{0, 0}, {size.x, 0}, {0, size.y}, size};
+  return std::all_of(std::begin(corners), std::end(corners),
+                     [&](const KyVec2d& corner) { return SphereAt(corner, kEarthRadius).has_value(); });
 }
 
 glm::mat4 KyView::EyeToClip() const {

@@ -34,6 +34,8 @@ struct KyView : KyPose {
 
   // Whether the earth hides all of the sphere.
   bool IsBehindEarth(const KyVec3d& center, double radius) const;
+  // Whether the earth covers every pixel, so that nothing beyond it shows.
+  bool IsFilledByEarth() const;
 
   // Takes positions relative to the eye to clip space. Floats hold those exactly enough at any height.
   glm::mat4 EyeToClip() const;

@@ -105,10 +105,14 @@ void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>&
 }
 
 // Behind the air, the sky box or else the stars, unless the user's colour stands in for all that lies there.
+// Where an opaque and level earth fills the view, neither would show, and thousands of stars cost a software
+// renderer a fifth of a frame. Terrain may sink below the level and let the sky show at the rim.
 void KyGlobe3DScene::DrawSky(KyRenderArgs& args, bool beyondTheAir) {
   const bool boxed = skyBox_.IsVisible() && beyondTheAir;
-  if (boxed) skyBox_.Render(args);
-  if (!boxed && beyondTheAir) stars_.Render(args);
+  const bool hidden = args.GetDisplaySettings().GetGroundOpaque() >= 1 && !GetGround().IsRaised() &&
+                      args.GetFrame().view.IsFilledByEarth();
+  if (boxed && !hidden) skyBox_.Render(args);
+  if (!boxed && beyondTheAir && !hidden) stars_.Render(args);
   atmosphere_.SetOverSkyBox(boxed);
   atmosphere_.Render(args);
   sun_.Render(args);

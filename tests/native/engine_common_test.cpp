@@ -10,6 +10,7 @@
 #include "engine/common/file.h"
 #include "engine/common/image.h"
 #include "engine/common/raw_data_resource.h"
+#include "engine/device/view.h"
 
 namespace {
 
@@ -73,6 +74,20 @@ TEST(Images, AHeaderThatClaimsTooMuchIsRefusedUnread) {
   EXPECT_EQ(KyImgUtility::LoadImageData({header, sizeof header}, "huge.png", true), nullptr);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Orvane: cannot use the image huge.png: it is too large\n");
+}
+
+TEST(Views, TheEarthFillsOnlyAViewThatItCoversToEveryCorner) {
+  // Above longitude 0 on the equator, looking down or due north.
+  const auto above = [](double height, bool down) {
+    const KyVec3d eye(kEarthRadius + height, 0, 0);
+    const KyPose pose =
+        down ? KyPose{eye, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}} : KyPose{eye, {0, 1, 0}, {1, 0, 0}, {0, 0, 1}};
+    return KyView(pose, {800, 600});
+  };
+  EXPECT_TRUE(above(2.5e6, true).IsFilledByEarth());
+  EXPECT_FALSE(above(2e7, true).IsFilledByEarth());    // the globe floats in space
+  EXPECT_FALSE(above(1000, false).IsFilledByEarth());  // the upper half is sky
+  EXPECT_FALSE(above(-10, true).IsFilledByEarth());
 }
 
 }  // namespace
