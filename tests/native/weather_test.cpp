@@ -224,6 +224,22 @@ TEST_F(Weather, AWakeAndAWashFoamOnTheSeaAndGoByNameThroughAnyWrapper) {
   EXPECT_EQ(Paint().CountDifferences(calm, 0), 0);
 }
 
+TEST_F(Weather, TheSeaMeetsTheSkyWithoutASeamAtTheHorizon) {
+  globe["Ocean"].Set("Visible", true);
+  for (const double heading : {0, 85, 200}) {
+    Look(-25, 50, 700, 82, heading);
+    const Picture picture = Paint();
+    // A seam is a row that stands out from the rows on both sides of it.
+    for (const int x : {100, 200, 300}) {
+      for (int y = 1; y + 1 < 300; ++y) {
+        const Rgb row = picture.At(x, y);
+        EXPECT_FALSE(row.DistanceTo(picture.At(x, y - 1)) > 40 && row.DistanceTo(picture.At(x, y + 1)) > 40)
+            << "heading " << heading << " at " << x << ", " << y << ": " << row;
+      }
+    }
+  }
+}
+
 TEST_F(Weather, TheWakesNearestTheEyeFoamWhenThereAreMoreThanTheSeaShows) {
   LookAtSea(800);
   const Script ocean = globe["Ocean"].Set("Visible", true);

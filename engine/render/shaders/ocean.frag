@@ -70,7 +70,10 @@ vec3 waterAt(vec2 place, vec3 up, vec3 toEye) {
 }
 
 void main() {
+  // At the horizon the drawn ground reaches a hair past the sphere; there the ray's nearest point to the
+  // earth stands in for where it would meet it, or the bare ground would show as a seam.
   float along = hitSphere(eyeAbove);
+  if (along <= 0.0) along = -dot(eye, ray) / dot(ray, ray);
   if (along <= 0.0) discard;
   vec3 fromEye = ray * along;
   vec3 point = eye + fromEye;
