@@ -79,9 +79,9 @@ struct FB::Marshal<std::unique_ptr<T>> : Marshal<T*> {};
 template <class T>
 requires std::is_base_of_v<KyC::KyTracked, T>
 struct FB::Marshal<T> {
-  static constexpr ScriptType kType = Marshal<T*>::kType;
-  static bool IsUsable(const variant& value) { return Marshal<T*>::Read(value); }
-  static T& Read(const variant& value) { return *Marshal<T*>::Read(value); }
+  static constexpr FB::ScriptType kType = Marshal<T*>::kType;
+  static bool IsUsable(const FB::variant& value) { return Marshal<T*>::Read(value); }
+  static T& Read(const FB::variant& value) { return *Marshal<T*>::Read(value); }
 };
 
 // A parameter that needs its object, for a member that answers with the very wrapper that the script gave:

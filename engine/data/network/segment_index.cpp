@@ -56,9 +56,8 @@ void KySegmentIndex::VisitNear(const KyPoint3d& place, double reach,
                 const double distance = glm::distance(segment.from + (segment.to - segment.from) * share, at);
                 if (distance > reach) return;
                 const KyFootOnLine foot{segment.index, share, distance};
-                const auto found = std::find_if(nearest.begin(), nearest.end(), [&](const auto& entry) {
-                  return entry.first == segment.line;
-                });
+                const auto found = std::find_if(nearest.begin(), nearest.end(),
+                                                [&](const auto& kept) { return kept.first == segment.line; });
                 if (found == nearest.end()) {
                   nearest.emplace_back(segment.line, foot);
                 } else if (distance < found->second.distance) {

@@ -13,12 +13,12 @@ namespace KyC {
 
 // A pixel to pick at, and how near a point or line must come to it.
 struct KyPickQuery {
-  KyPickQuery(const KyView& view, const KyVec2d& pixel, double pointTolerance, double lineTolerance)
-      : view(view),
-        pixel(pixel),
-        ray(view.RayThrough(pixel)),
-        pointTolerance(pointTolerance),
-        lineTolerance(lineTolerance) {}
+  KyPickQuery(const KyView& seen, const KyVec2d& at, double pointPixels, double linePixels)
+      : view(seen),
+        pixel(at),
+        ray(seen.RayThrough(at)),
+        pointTolerance(pointPixels),
+        lineTolerance(linePixels) {}
 
   // Whether a sphere comes within that many pixels of the ray.
   bool Nears(const KyVec3d& center, double radius, double pixels) const;

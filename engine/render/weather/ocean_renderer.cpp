@@ -20,6 +20,7 @@ constexpr const char* kWakeSize[] = {"wakeSize[0]", "wakeSize[1]", "wakeSize[2]"
 constexpr const char* kWashes[] = {"washes[0]", "washes[1]", "washes[2]", "washes[3]",
                                    "washes[4]", "washes[5]", "washes[6]", "washes[7]"};
 constexpr int kMostFoams = static_cast<int>(std::size(kWashes));  // of each kind
+constexpr float kFoamReach = 100'000;                             // metres from the eye
 
 bool IsUsable(const KyPoint3d& place, std::initializer_list<double> numbers) {
   return KyMath::IsFinite(place) &&
@@ -40,8 +41,7 @@ double ReachFrom(double height) {
 // Puts first the foams nearest the eye, of those within reach, and answers how many of them ocean.frag takes.
 template <class Foam>
 int KeepNearest(std::vector<std::pair<float, Foam>>& foams) {
-  constexpr float kReach = 100'000;
-  std::erase_if(foams, [](const auto& foam) { return foam.first > kReach; });
+  std::erase_if(foams, [](const auto& foam) { return foam.first > kFoamReach; });
   const auto kept = foams.begin() + std::min<std::ptrdiff_t>(std::ssize(foams), kMostFoams);
   std::partial_sort(foams.begin(), kept, foams.end(),
                     [](const auto& a, const auto& b) { return a.first < b.first; });

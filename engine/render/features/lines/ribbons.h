@@ -47,7 +47,7 @@ class KyRibbons : public KyDrawable {
  public:
   void Add(const KyTrack& track, const Look& look, KyRibbonStage stage) {
     Group& group = *std::find_if(groups_.begin(), groups_.end(),
-                                 [&](const Group& group) { return group.stage == stage; });
+                                 [&](const Group& candidate) { return candidate.stage == stage; });
     // Each place ends one piece and starts the next, so it is worked out once for both.
     Vertex from{{track, 0, 0}, look};
     double start = 0;
