@@ -41,7 +41,7 @@ void Describe(std::span<const KyAttribute> attributes, size_t stride) {
 
 }  // namespace
 
-KyMesh::KyMesh(KyGlContext& context, Primitive primitive, const std::vector<Bytes>& vertices, size_t stride,
+KyMesh::KyMesh(KyGlContext& context, Primitive primitive, std::span<const Bytes> vertices, size_t stride,
                std::span<const KyAttribute> attributes, std::span<const std::uint32_t> indices)
     : vertexArray_(context, KyGlKind::kVertexArray), primitive_(primitive) {
   size_t vertexCount = 0;

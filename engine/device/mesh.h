@@ -49,8 +49,8 @@ class KyMesh {
 
   KyMesh(KyGlContext& context, Primitive primitive, Bytes vertices, size_t stride,
          std::span<const KyAttribute> attributes, std::span<const std::uint32_t> indices)
-      : KyMesh(context, primitive, std::vector<Bytes>{vertices}, stride, attributes, indices) {}
-  KyMesh(KyGlContext& context, Primitive primitive, const std::vector<Bytes>& vertices, size_t stride,
+      : KyMesh(context, primitive, std::span(&vertices, 1), stride, attributes, indices) {}
+  KyMesh(KyGlContext& context, Primitive primitive, std::span<const Bytes> vertices, size_t stride,
          std::span<const KyAttribute> attributes, std::span<const std::uint32_t> indices);
 
   template <class Vertex>

@@ -109,10 +109,10 @@ void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>&
 // renderer a fifth of a frame. Terrain may sink below the level and let the sky show at the rim.
 void KyGlobe3DScene::DrawSky(KyRenderArgs& args, bool beyondTheAir) {
   const bool boxed = skyBox_.IsVisible() && beyondTheAir;
-  const bool hidden = args.GetDisplaySettings().GetGroundOpaque() >= 1 && !GetGround().IsRaised() &&
-                      args.GetFrame().view.IsFilledByEarth();
-  if (boxed && !hidden) skyBox_.Render(args);
-  if (!boxed && beyondTheAir && !hidden) stars_.Render(args);
+  const bool shown = beyondTheAir && !(args.GetDisplaySettings().GetGroundOpaque() >= 1 &&
+                                       !GetGround().IsRaised() && args.GetFrame().view.IsFilledByEarth());
+  if (shown && boxed) skyBox_.Render(args);
+  if (shown && !boxed) stars_.Render(args);
   atmosphere_.SetOverSkyBox(boxed);
   atmosphere_.Render(args);
   sun_.Render(args);
