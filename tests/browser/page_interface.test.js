@@ -44,14 +44,15 @@ pageTest('every kind of value comes back from echo as it went in', async (page) 
   assert.deepEqual(changed, []);
 });
 
-pageTest('script objects have attributes, reserved names and bound methods', async (page) => {
+pageTest('script objects have attributes, reserved names and methods of their prototype', async (page) => {
   const seen = await page.evaluate(() => {
     'use strict';
     const point = create('Point2d');
     Object.assign(point, { note: 'a', width: 5, value: 1 });
     point.setAttribute('owner', point);
     const { SetValue } = point;
-    SetValue('3', 4);
+    SetValue.call(point, '3', 4);
+    const { CreatePoint2d } = plugin;
     return [
       point.getAttribute('note'),
       point.owner === point,
@@ -59,6 +60,9 @@ pageTest('script objects have attributes, reserved names and bound methods', asy
       `${point}`,
       point.X,
       messageOf(() => (point.X = {})),
+      messageOf(() => SetValue(1, 2)),
+      SetValue === create('Point2d').SetValue,
+      `${CreatePoint2d()}`,
     ];
   });
   assert.deepEqual(seen, [
@@ -68,6 +72,9 @@ pageTest('script objects have attributes, reserved names and bound methods', asy
     '<JSAPI-Auto Javascript Object>',
     3,
     'Invalid argument conversion from object to double',
+    'Illegal invocation',
+    true,
+    '<JSAPI-Auto Javascript Object>',
   ]);
 });
 

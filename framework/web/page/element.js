@@ -9,15 +9,28 @@ import { ScriptHost, takeAnswer } from './script_objects.js';
 const attachments = new WeakMap();
 let lastId = 0;
 
-// The element answers the root object's names, but for those that the DOM gives it.
+// The root's method of that name, from its prototypes; undefined for a property.
+function methodOf(root, name) {
+  for (let prototype = Object.getPrototypeOf(root); prototype; prototype = Object.getPrototypeOf(prototype)) {
+    const descriptor = Object.getOwnPropertyDescriptor(prototype, name);
+    if (descriptor) return descriptor.value;
+  }
+  return undefined;
+}
+
+// The element answers the root object's names, but for those that the DOM gives it. Its methods are the root's,
+// bound to the root.
 function publish(root, element) {
   for (const name in root) {
     if (name in Object.getPrototypeOf(element)) continue;
-    Object.defineProperty(element, name, {
-      get: () => root[name],
-      set: (value) => (root[name] = value),
-      configurable: true,
-    });
+    const method = methodOf(root, name);
+    Object.defineProperty(
+      element,
+      name,
+      method
+        ? { value: method.bind(root), writable: true, configurable: true }
+        : { get: () => root[name], set: (value) => (root[name] = value), configurable: true },
+    );
   }
 }
 

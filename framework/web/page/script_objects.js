@@ -143,12 +143,21 @@ function defineMembers(Class, table) {
     throw new TypeError('Illegal invocation');
   };
 
-  // A method that is read stays bound to its object.
-  forEachMember(wasm.sendMethods, table, (name, method) =>
-    define(name, function () {
-      return (...values) => invoke(checked(this), method, values);
-    }),
-  );
+  // A method is a function of the prototype, as the DOM's are: taken from its object, it is called through
+  // `call` or `bind`. Binding it at each reading cost pages that make objects in long loops a tenth of the loop.
+  forEachMember(wasm.sendMethods, table, (name, method) => {
+    const { [name]: call } = {
+      [name](...values) {
+        return invoke(checked(this), method, values);
+      },
+    };
+    Object.defineProperty(Class.prototype, name, {
+      value: call,
+      writable: true,
+      enumerable: true,
+      configurable: true,
+    });
+  });
   forEachMember(wasm.sendProperties, table, (name, property) =>
     define(
       name,
