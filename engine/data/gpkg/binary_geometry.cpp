@@ -38,10 +38,10 @@ T Decode(const std::uint8_t* raw, bool little) {
 
 template <typename T>
 void Encode(std::vector<std::uint8_t>& bytes, T value) {
-  std::uint8_t raw[sizeof(T)];
-  std::memcpy(raw, &value, sizeof(T));
-  if constexpr (std::endian::native == std::endian::big) std::reverse(std::begin(raw), std::end(raw));
-  bytes.insert(bytes.end(), std::begin(raw), std::end(raw));
+  const size_t at = bytes.size();
+  bytes.resize(at + sizeof(T));
+  std::memcpy(bytes.data() + at, &value, sizeof(T));
+  if constexpr (std::endian::native == std::endian::big) std::reverse(bytes.begin() + at, bytes.end());
 }
 
 Header ReadHeader(std::span<const std::uint8_t> bytes) {
