@@ -5,9 +5,9 @@ function(orvane_sources variable)
   set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# orvane_library(name FOLDER folder USES libraries...): one folder, one library.
+# orvane_library(name FOLDER folders... USES libraries...): one library of the folders' sources.
 function(orvane_library name)
-  cmake_parse_arguments(ARG "" FOLDER USES ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDER;USES" ${ARGN})
   orvane_sources(sources ${ARG_FOLDER})
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_USES})

@@ -1,29 +1,15 @@
-// Requests run on a few threads of their own with libcurl. Their answers wait in a queue for DeliverFetches.
+// Requests with libcurl.
 
 #include "platform/network.h"
 
 #include <curl/curl.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
-#include <utility>
-#include <vector>
+#include "platform/fetching/fetch_bytes.h"
 
 namespace Platform {
 namespace {
 
-constexpr int kThreads = 6;
 constexpr long kTimeoutSeconds = 30;
-
-struct Request {
-  std::string url;
-  FetchDone done;
-  std::atomic<bool> cancelled = false;
-  std::optional<std::string> bytes;
-};
 
 size_t Append(char* data, size_t size, size_t count, void* target) {
   auto& bytes = *static_cast<std::string*>(target);
@@ -32,8 +18,8 @@ size_t Append(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
-int Progress(void* request, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<Request*>(request)->cancelled ? 1 : 0;
+int Progress(void* cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return *static_cast<const std::atomic<bool>*>(cancelled) ? 1 : 0;
 }
 
 // Redirects are followed only without a login.
@@ -45,17 +31,23 @@ void SetUpRequest(CURL* curl, const std::string& url, bool withLogin) {
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
 }
 
-std::optional<std::string> Get(Request& request) {
+}  // namespace
+
+void StartFetching() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+
+void StopFetching() { curl_global_cleanup(); }
+
+std::optional<std::string> FetchBytes(const std::string& url, const std::atomic<bool>& cancelled) {
   CURL* curl = curl_easy_init();
   if (!curl) return std::nullopt;
   std::string bytes;
-  SetUpRequest(curl, request.url, false);
+  SetUpRequest(curl, url, false);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Append);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &bytes);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(&cancelled));
   const CURLcode result = curl_easy_perform(curl);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
@@ -64,95 +56,8 @@ std::optional<std::string> Get(Request& request) {
   return bytes;
 }
 
-class Workers {
- public:
-  Workers() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Work(); });
-  }
-
-  ~Workers() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-      for (const auto& request : waiting_) request->cancelled = true;
-    }
-    wake_.notify_all();
-    threads_.clear();  // joins
-    curl_global_cleanup();
-  }
-
-  void Add(std::shared_ptr<Request> request) {
-    {
-      const std::lock_guard lock(mutex_);
-      waiting_.push_back(std::move(request));
-    }
-    wake_.notify_one();
-  }
-
-  std::vector<std::shared_ptr<Request>> TakeEnded() {
-    const std::lock_guard lock(mutex_);
-    return std::exchange(ended_, {});
-  }
-
- private:
-  void Work() {
-    while (std::shared_ptr<Request> request = Next()) {
-      if (!request->cancelled) request->bytes = Get(*request);
-      const std::lock_guard lock(mutex_);
-      ended_.push_back(std::move(request));
-    }
-  }
-
-  std::shared_ptr<Request> Next() {
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (stopping_) return nullptr;
-    std::shared_ptr<Request> request = std::move(waiting_.front());
-    waiting_.pop_front();
-    return request;
-  }
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::shared_ptr<Request>> waiting_;
-  std::vector<std::shared_ptr<Request>> ended_;
-  bool stopping_ = false;
-  std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
-};
-
-Workers& TheWorkers() {
-  static Workers workers;
-  return workers;
-}
-
-class NativeFetch : public Fetch {
- public:
-  explicit NativeFetch(std::shared_ptr<Request> request) : request_(std::move(request)) {}
-  ~NativeFetch() override { request_->cancelled = true; }
-
- private:
-  std::shared_ptr<Request> request_;
-};
-
-}  // namespace
-
-std::unique_ptr<Fetch> StartFetch(const std::string& url, FetchDone done) {
-  auto request = std::make_shared<Request>();
-  request->url = url;
-  request->done = std::move(done);
-  TheWorkers().Add(request);
-  return std::make_unique<NativeFetch>(std::move(request));
-}
-
-void DeliverFetches() {
-  for (const std::shared_ptr<Request>& request : TheWorkers().TakeEnded()) {
-    if (!request->cancelled) request->done(std::move(request->bytes));
-  }
-}
-
 FetchNowAnswer FetchNow(const FetchNowRequest& request) {
-  TheWorkers();  // which sets libcurl up
+  SetUpFetching();  // and so libcurl
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) return {};
   const bool withLogin = !request.authorization.empty();

@@ -2,12 +2,16 @@
 
 #include "platform/database.h"
 
+#ifdef _WIN32
+#include <windows.h>  // whose types the ODBC headers take for granted there
+#endif
+
 #include <sql.h>
 #include <sqlext.h>
 
 #include <algorithm>
 
-#include "platform/native/odbc_login.h"
+#include "platform/odbc/odbc_login.h"
 
 namespace Platform {
 namespace {

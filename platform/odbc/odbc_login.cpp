@@ -1,4 +1,4 @@
-#include "platform/native/odbc_login.h"
+#include "platform/odbc/odbc_login.h"
 
 #include <algorithm>
 

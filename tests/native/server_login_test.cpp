@@ -2,7 +2,7 @@
 // the password is in no message and no name.
 
 #include "engine/data/store.h"
-#include "platform/native/odbc_login.h"
+#include "platform/odbc/odbc_login.h"
 #include "tests/support/postgres_server.h"
 
 namespace KyC {
