@@ -12,7 +12,7 @@ define build
 cmake --build --preset $(1)
 endef
 
-.PHONY: run examples web native pack test bench fuzz reference format check-format clean
+.PHONY: run examples web native windows pack test bench fuzz reference format check-format clean
 .NOTPARALLEL:
 
 run: web examples
@@ -26,6 +26,12 @@ native: pack
 	@tools/setup native
 	$(call build,native)
 
+# The 32-bit library, and its 64-bit twin that the tests run under Wine.
+windows: pack
+	@tools/setup windows
+	$(call build,windows)
+	$(call build,windows64)
+
 pack:
 	@tools/setup base
 	$(call build,pack)
@@ -34,10 +40,12 @@ examples:
 	@tools/setup examples
 	node tools/examples/build.js
 
-test: check-format native web examples
+test: check-format native web windows examples
 	@tools/setup browser
 	ctest --preset native
 	node --test --test-reporter=tap --test-concurrency=2 tests/browser/*.test.js
+	/usr/bin/python3 -m unittest discover --start-directory tests/windows --pattern '*_test.py'
+
 
 bench: web examples
 	@tools/setup browser

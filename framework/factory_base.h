@@ -11,6 +11,9 @@ struct PluginIdentity {
   std::string_view name;
   // Entries "type:extensions:description", each closed by a semicolon.
   std::string_view mimeDescriptions;
+  // Where the library is registered as a control, its application identifier, "{…}". The control's other
+  // identifiers are those of its type library.
+  std::string_view applicationId;
 };
 
 class FactoryBase {
@@ -22,6 +25,7 @@ class FactoryBase {
 
   std::string_view getPluginName() const { return identity_.name; }
   std::string_view getMimeDescriptions() const { return identity_.mimeDescriptions; }
+  std::string_view getApplicationId() const { return identity_.applicationId; }
   // Empty for a type that is not in the list.
   std::string_view getPluginDescription(std::string_view mimeType) const;
 

@@ -8,7 +8,9 @@ namespace {
 class PluginFactory : public FB::FactoryBase {
  public:
   PluginFactory()
-      : FactoryBase({.name = "OrvanePlugin_", .mimeDescriptions = "application/x-flash::NOTFOUND;"}) {}
+      : FactoryBase({.name = "OrvanePlugin_",
+                     .mimeDescriptions = "application/x-flash::NOTFOUND;",
+                     .applicationId = "{9E30ADDC-EE47-493E-ACB0-BF9AD945D6F1}"}) {}
 
   FB::PluginCorePtr createPlugin(std::string_view /*mimeType*/) override {
     return boost::make_shared<OrvanePlugin>();

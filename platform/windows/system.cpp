@@ -1,0 +1,42 @@
+#include "platform/system.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "platform/windows/module.h"
+
+namespace Platform {
+
+HMODULE ThisModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCWSTR>(&ThisModule), &module);
+  return module;
+}
+
+std::wstring ModulePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(ThisModule(), path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) return path.substr(0, length);
+    path.resize(path.size() * 2);
+  }
+}
+
+void Report(std::string_view reason) {
+  const std::string line = "Orvane: " + std::string(reason) + "\n";
+  const std::wstring wide = std::filesystem::path(std::u8string(line.begin(), line.end())).wstring();
+  OutputDebugStringW(wide.c_str());
+  std::cerr << line;
+}
+
+std::string GetModuleFolder() {
+  const std::u8string folder = std::filesystem::path(ModulePath()).parent_path().generic_u8string();
+  return {folder.begin(), folder.end()};
+}
+
+bool FetchMissingFile(const std::string&, std::string&) { return false; }
+
+void KeepFile(const std::string&) {}
+
+}  // namespace Platform

@@ -1,0 +1,85 @@
+"""The 32-bit library as browsers find it: its exports, imports and resources. It cannot run here."""
+
+import pathlib
+import unittest
+
+import pefile
+
+LIBRARY = pathlib.Path(__file__).parents[2] / "dist/windows/npOrvanePlugin.dll"
+ENTRY_POINTS = {"DllRegisterServer", "DllUnregisterServer", "DllInstall"}
+SYSTEM_LIBRARIES = {
+    "advapi32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "odbc32.dll", "ole32.dll", "oleaut32.dll",
+    "opengl32.dll", "user32.dll", "winhttp.dll",
+}
+
+
+def resource(pe, kind, number):
+    for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        if entry.id == kind or str(entry.name) == kind:
+            for item in entry.directory.entries:
+                if item.id == number:
+                    data = item.directory.entries[0].data.struct
+                    return pe.get_data(data.OffsetToData, data.Size)
+    return None
+
+
+class LibraryFile(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.pe = pefile.PE(str(LIBRARY))
+
+    def test_is_a_32_bit_library_that_needs_only_the_system(self):
+        self.assertEqual(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_I386"])
+        self.assertTrue(self.pe.is_dll())
+        imports = {entry.dll.decode().lower() for entry in self.pe.DIRECTORY_ENTRY_IMPORT}
+        self.assertLessEqual(imports, SYSTEM_LIBRARIES)
+
+    def test_exports_its_entry_points_undecorated(self):
+        names = {symbol.name.decode() for symbol in self.pe.DIRECTORY_ENTRY_EXPORT.symbols if symbol.name}
+        self.assertLessEqual(ENTRY_POINTS, names)
+
+    def test_version_record(self):
+        fixed = self.pe.VS_FIXEDFILEINFO[0]
+        self.assertEqual(
+            (fixed.FileVersionMS, fixed.FileVersionLS, fixed.ProductVersionMS, fixed.ProductVersionLS),
+            (0x10000, 0, 0x10000, 0),
+        )
+        self.assertEqual((fixed.FileFlagsMask, fixed.FileFlags, fixed.FileOS, fixed.FileType), (0x3F, 0, 4, 2))
+        tables = [info for info in self.pe.FileInfo[0] if hasattr(info, "StringTable")][0].StringTable
+        self.assertEqual([table.LangID for table in tables], [b"040904e4"])
+        self.assertEqual(
+            {key.decode(): value.decode() for key, value in tables[0].entries.items()},
+            {
+                "CompanyName": "kelmar",
+                "FileDescription": "NOTFOUND",
+                "FileVersion": "1.0.0.0",
+                "InternalName": "npOrvanePlugin.dll",
+                "OriginalFilename": "npOrvanePlugin.dll",
+                "ProductName": "OrvanePlugin",
+                "ProductVersion": "1.0.0.0",
+                "FileExtents": "",
+                "FileOpenName": "OrvanePlugin_",
+                "MIMEType": "application/x-flash",
+            },
+        )
+        translations = [info for info in self.pe.FileInfo[0] if hasattr(info, "Var")][0].Var[0].entry
+        self.assertEqual(translations, {b"Translation": "0x0409 0x04e4"})
+
+    def test_name_manifest_scripts_and_type_library(self):
+        # String 100 is the fifth of the block of strings 96 to 111, each a length and UTF-16 text.
+        block = resource(self.pe, pefile.RESOURCE_TYPE["RT_STRING"], 7)
+        strings, at = [], 0
+        while at < len(block):
+            length = int.from_bytes(block[at : at + 2], "little")
+            strings.append(block[at + 2 : at + 2 + 2 * length].decode("utf-16-le"))
+            at += 2 + 2 * length
+        self.assertEqual(strings[4], "npOrvanePlugin")
+        manifest = resource(self.pe, pefile.RESOURCE_TYPE["RT_MANIFEST"], 2).decode()
+        self.assertIn('level="asInvoker" uiAccess="false"', manifest)
+        self.assertIn(b"'%APPID%' = s 'FireBreathWin'", resource(self.pe, "REGISTRY", 101))
+        self.assertIn(b"ForceRemove 'kelmar.com/OrvanePlugin_'", resource(self.pe, "REGISTRY", 103))
+        self.assertTrue(resource(self.pe, "TYPELIB", 1).startswith(b"MSFT"))
+
+
+if __name__ == "__main__":
+    unittest.main()
