@@ -1,0 +1,205 @@
+#include "framework/activex/activex_host.h"
+
+#include <boost/smart_ptr/make_shared_object.hpp>
+
+#include <algorithm>
+
+#include "framework/activex/message_window.h"
+#include "framework/activex/script_dispatch.h"
+
+namespace FB::ActiveX {
+namespace {
+
+constexpr DISPID kFirstName = 1000;  // below are COM's own numbers
+
+std::string_view WithoutOn(std::string_view event) {
+  return event.starts_with("on") ? event.substr(2) : event;
+}
+
+bool SameObject(IDispatch& a, IDispatch& b) {
+  IUnknown* first = nullptr;
+  IUnknown* second = nullptr;
+  a.QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&first));
+  b.QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&second));
+  const bool same = first == second;
+  if (first) first->Release();
+  if (second) second->Release();
+  return same;
+}
+
+}  // namespace
+
+ActiveXHost::ActiveXHost() = default;
+
+ActiveXHost::~ActiveXHost() = default;
+
+ComValue::ComValue(const VARIANT& value) {
+  VariantInit(&value_);
+  VariantCopyInd(&value_, const_cast<VARIANT*>(&value));
+}
+
+ComValue::~ComValue() { VariantClear(&value_); }
+
+std::string Utf8(const wchar_t* text, size_t length) {
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size, nullptr, nullptr);
+  return utf8;
+}
+
+BSTR NewBstr(std::string_view utf8) {
+  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  BSTR text = SysAllocStringLen(nullptr, static_cast<UINT>(size));
+  if (text) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text, size);
+  return text;
+}
+
+variant FromVariant(const VARIANT& given) {
+  VARIANT value;
+  VariantInit(&value);
+  VariantCopyInd(&value, const_cast<VARIANT*>(&given));
+  variant result;
+  switch (V_VT(&value)) {
+    case VT_EMPTY:
+      break;
+    case VT_NULL:
+      result = FBNull{};
+      break;
+    case VT_BOOL:
+      result = V_BOOL(&value) != VARIANT_FALSE;
+      break;
+    case VT_BSTR:
+      result = Utf8(V_BSTR(&value), SysStringLen(V_BSTR(&value)));
+      break;
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+      if (!V_UNKNOWN(&value)) {
+        result = FBNull{};
+      } else if (JSAPIPtr own = ScriptDispatch::WrapperOf(V_UNKNOWN(&value))) {
+        result = std::move(own);
+      } else {
+        result = JSObjectPtr(boost::make_shared<ComValue>(value));
+      }
+      break;
+    default:
+      if (V_VT(&value) & VT_ARRAY) {
+        result = JSObjectPtr(boost::make_shared<ComValue>(value));
+      } else if (SUCCEEDED(VariantChangeType(&value, &value, 0, VT_R8))) {
+        result = V_R8(&value);
+      }
+  }
+  VariantClear(&value);
+  return result;
+}
+
+void ToVariant(const variant& value, ActiveXHost& host, VARIANT& out) {
+  VariantInit(&out);
+  value.Visit(Overloaded{
+      [&](FBVoid) {},
+      [&](FBNull) { V_VT(&out) = VT_NULL; },
+      [&](bool truth) {
+        V_VT(&out) = VT_BOOL;
+        V_BOOL(&out) = truth ? VARIANT_TRUE : VARIANT_FALSE;
+      },
+      [&](double number) {
+        V_VT(&out) = VT_R8;
+        V_R8(&out) = number;
+      },
+      [&](const std::string& text) {
+        V_VT(&out) = VT_BSTR;
+        V_BSTR(&out) = NewBstr(text);
+      },
+      [&](const JSAPIPtr& object) {
+        V_VT(&out) = VT_DISPATCH;
+        V_DISPATCH(&out) = host.DispatchOf(object);
+      },
+      [&](const JSObjectPtr& object) {
+        VariantCopy(&out, const_cast<VARIANT*>(&static_cast<const ComValue&>(*object).Get()));
+      },
+  });
+}
+
+IDispatch* ActiveXHost::DispatchOf(const JSAPIPtr& object) {
+  const auto found = wrappers_.find(object.get());
+  if (found != wrappers_.end()) {
+    found->second->AddRef();
+    return found->second;
+  }
+  auto* made = new ScriptDispatch(boost::static_pointer_cast<ActiveXHost>(object->GetHost()), object);
+  wrappers_.emplace(object.get(), made);
+  return made;
+}
+
+DISPID ActiveXHost::IdOf(const std::string& name) {
+  const auto [found, added] = ids_.try_emplace(name, kFirstName + static_cast<DISPID>(names_.size()));
+  if (added) names_.push_back(name);
+  return found->second;
+}
+
+const std::string* ActiveXHost::NameOf(DISPID id) const {
+  const DISPID index = id - kFirstName;
+  return index >= 0 && static_cast<size_t>(index) < names_.size() ? &names_[static_cast<size_t>(index)]
+                                                                  : nullptr;
+}
+
+void ActiveXHost::AddListener(const std::string& event, IDispatch& listener) {
+  if (!window_) window_ = std::make_unique<MessageWindow>([this] { DeliverEvents(); });
+  listeners_.push_back({std::string(WithoutOn(event)), Share(&listener)});
+}
+
+void ActiveXHost::RemoveListener(const std::string& event, IDispatch& listener) {
+  const auto same = [&](const Listener& held) {
+    return held.event == WithoutOn(event) && SameObject(*held.function, listener);
+  };
+  if (const auto found = std::find_if(listeners_.begin(), listeners_.end(), same); found != listeners_.end())
+    listeners_.erase(found);
+}
+
+void ActiveXHost::PostEvent(std::string_view name, const VariantList& values) {
+  if (!window_) return;  // no one listens
+  events_.push_back({std::string(WithoutOn(name)), values});
+  if (events_.size() == 1) window_->Post();
+}
+
+// A listener may add or remove listeners, or fire further events, while it runs; one that throws harms
+// nothing.
+void ActiveXHost::DeliverEvents() {
+  for (const Event& event : std::exchange(events_, {})) {
+    std::vector<Held<IDispatch>> called;
+    for (const Listener& listener : listeners_) {
+      if (listener.event == event.name) called.push_back(Share(listener.function.get()));
+    }
+    std::vector<VARIANT> arguments(event.values.size());
+    for (size_t i = 0; i < event.values.size(); ++i) {
+      ToVariant(event.values[event.values.size() - 1 - i], *this, arguments[i]);  // COM takes them last first
+    }
+    DISPPARAMS parameters{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
+    for (const Held<IDispatch>& function : called) {
+      VARIANT result;
+      VariantInit(&result);
+      function->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_METHOD, &parameters, &result, nullptr, nullptr);
+      VariantClear(&result);
+    }
+    for (VARIANT& argument : arguments) VariantClear(&argument);
+  }
+}
+
+std::optional<std::string> ActiveXHost::ReadBytes(const JSObject& given) {
+  const VARIANT& value = static_cast<const ComValue&>(given).Get();
+  if (!(V_VT(&value) & VT_ARRAY) || !V_ARRAY(&value)) return std::nullopt;
+  SAFEARRAY* array = V_ARRAY(&value);
+  LONG lower = 0;
+  LONG upper = 0;
+  if (SafeArrayGetDim(array) != 1 || FAILED(SafeArrayGetLBound(array, 1, &lower)) ||
+      FAILED(SafeArrayGetUBound(array, 1, &upper)) || lower < 0 || upper < lower)
+    return std::nullopt;
+  void* data = nullptr;
+  if (FAILED(SafeArrayAccessData(array, &data))) return std::nullopt;
+  // As many bytes as the array has elements, which for an array of bytes is all of them.
+  std::string bytes(static_cast<const char*>(data), static_cast<size_t>(upper - lower + 1));
+  SafeArrayUnaccessData(array);
+  return bytes;
+}
+
+}  // namespace FB::ActiveX

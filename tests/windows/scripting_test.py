@@ -1,0 +1,59 @@
+"""Wine's JScript drives the object model through new ActiveXObject, as a page's script would."""
+
+import unittest
+
+from wine import Prefix
+
+SCRIPT = r"""
+var plugin = new ActiveXObject("kelmar.OrvanePlugin");
+function say(line) { WScript.Echo(line); }
+function failure(action) { try { action(); return "no error"; } catch (e) { return e.message; } }
+
+var points = plugin.CreatePoint3ds();
+points.Add(1, 2, 3);
+points.Add("4", 5, 6);
+say("count " + points.Count);
+say("echo " + plugin.echo("x"));
+say("bad argument " + failure(function () { points.Add({}, 1, 2); }));
+say("too many " + failure(function () { plugin.echo(1, 2); }));
+var point = plugin.CreatePoint2d();
+point.SetValue(3, 4);
+say("point " + point.X + "," + point.Y + " " + point);
+point.note = "hello";
+say("attribute " + point.note + " " + typeof point.nothing);
+var add = points.Add;
+add(7, 8, 9);
+say("method read " + points.Count);
+say("done");
+"""
+
+EXPECTED = [
+    "count 2",
+    "echo x",
+    "bad argument Invalid argument conversion from object to double at index 1",
+    "too many Too many arguments, expected 1.",
+    "point 3,4 <JSAPI-Auto Javascript Object>",
+    "attribute hello undefined",
+    "method read 3",
+    "done",
+]
+
+
+class Scripting(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.wine = Prefix()
+        cls.wine.run("regsvr32", "/s", cls.wine.library)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wine.close()
+
+    def test_a_script_makes_and_uses_objects_and_hears_the_frameworks_errors(self):
+        (self.wine.drive / "script.js").write_text(SCRIPT)
+        output = self.wine.run("cscript", "//nologo", r"C:\orvane\script.js")
+        self.assertEqual(output.split(), " ".join(EXPECTED).split(), output)
+
+
+if __name__ == "__main__":
+    unittest.main()
