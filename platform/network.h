@@ -26,6 +26,14 @@ std::unique_ptr<Fetch> StartFetch(const std::string& url, FetchDone done);
 // Calls back for the requests that have ended since, on the calling thread.
 void DeliverFetches();
 
+// Ends the threads that requests run on, and the requests still waiting, which never call back. A library
+// does this before it is unloaded, since threads cannot end while the system's loader holds its lock.
+void StopFetchThreads();
+
+// For a process that ends with the library still loaded: the system has ended the threads already, and the
+// pool is let go without waiting for them.
+void AbandonFetchThreads();
+
 // A request that the caller waits for.
 struct FetchNowRequest {
   std::string url;

@@ -30,7 +30,10 @@ class Counted {
 };
 
 struct Releaser {
-  void operator()(IUnknown* object) const { object->Release(); }
+  template <class Interface>
+  void operator()(Interface* object) const {
+    object->Release();
+  }
 };
 
 // A COM pointer held for its lifetime. It takes over the reference that it is given.

@@ -5,6 +5,7 @@
 #include "framework/activex/control.h"
 #include "framework/activex/type_library.h"
 #include "framework/factory_base.h"
+#include "platform/network.h"
 
 namespace FB::ActiveX {
 namespace {
@@ -57,6 +58,12 @@ std::atomic<long>& LiveObjects() {
 
 extern "C" {
 
+// Runs before the library's static objects go.
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processEnds) {
+  if (reason == DLL_PROCESS_DETACH && processEnds) Platform::AbandonFetchThreads();
+  return TRUE;
+}
+
 STDAPI DllGetClassObject(REFCLSID id, REFIID interfaceId, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
@@ -65,6 +72,10 @@ STDAPI DllGetClassObject(REFCLSID id, REFIID interfaceId, void** object) {
   return factory->QueryInterface(interfaceId, object);
 }
 
-STDAPI DllCanUnloadNow() { return FB::ActiveX::LiveObjects() == 0 ? S_OK : S_FALSE; }
+STDAPI DllCanUnloadNow() {
+  if (FB::ActiveX::LiveObjects() != 0) return S_FALSE;
+  Platform::StopFetchThreads();
+  return S_OK;
+}
 
 }  // extern "C"

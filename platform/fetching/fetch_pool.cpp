@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -79,9 +80,15 @@ class Workers {
   std::vector<std::jthread> threads_;  // last, so that they stop before the rest goes
 };
 
+std::unique_ptr<Workers>& Pool() {
+  static std::unique_ptr<Workers> pool;
+  return pool;
+}
+
 Workers& TheWorkers() {
-  static Workers workers;
-  return workers;
+  std::unique_ptr<Workers>& pool = Pool();
+  if (!pool) pool = std::make_unique<Workers>();
+  return *pool;
 }
 
 class PooledFetch : public Fetch {
@@ -96,6 +103,10 @@ class PooledFetch : public Fetch {
 }  // namespace
 
 void SetUpFetching() { TheWorkers(); }
+
+void StopFetchThreads() { Pool().reset(); }
+
+void AbandonFetchThreads() { static_cast<void>(Pool().release()); }
 
 std::unique_ptr<Fetch> StartFetch(const std::string& url, FetchDone done) {
   auto request = std::make_shared<Request>();

@@ -42,8 +42,7 @@ EXPECTED = [
 class Scripting(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.wine = Prefix()
-        cls.wine.run("regsvr32", "/s", cls.wine.library)
+        cls.wine = Prefix(registered=True)
 
     @classmethod
     def tearDownClass(cls):

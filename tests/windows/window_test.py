@@ -1,6 +1,5 @@
 """The Windows platform's window under Wine: an OpenGL 3.3 context that draws, and timers as messages."""
 
-import shutil
 import unittest
 
 from wine import ROOT, Prefix
@@ -11,8 +10,7 @@ PROGRAM = ROOT / "build/windows64/bin/window_check.exe"
 class Window(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.wine = Prefix()
-        shutil.copy(PROGRAM, cls.wine.drive)
+        cls.wine = Prefix(PROGRAM)
 
     @classmethod
     def tearDownClass(cls):

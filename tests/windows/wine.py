@@ -11,9 +11,10 @@ LIBRARY = ROOT / "dist/windows64/npOrvanePlugin.dll"
 
 
 class Prefix:
-    """A new Wine prefix, with the library and its pack copied to C:\\orvane."""
+    """A new Wine prefix, with the library, its pack and the given programs copied to C:\\orvane; the library
+    registered there if asked."""
 
-    def __init__(self):
+    def __init__(self, *programs, registered=False):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="orvane-wine-"))
         self.environment = dict(
             os.environ, WINEPREFIX=str(self.folder), WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree=;mshtml="
@@ -26,13 +27,17 @@ class Prefix:
         for name in ("npOrvanePlugin.dll", "KyRResource.rrs"):
             shutil.copy(LIBRARY.parent / name, self.drive)
         self.library = r"C:\orvane\npOrvanePlugin.dll"
+        for program in programs:
+            shutil.copy(program, self.drive)
+        if registered:
+            self.run("regsvr32", "/s", self.library)
 
     def run(self, *command, timeout=120):
         """The program's output; Wine's own exit codes say little, so callers check what was printed."""
         # Through a file: the services that Wine starts would hold a pipe open after the program has ended.
         with tempfile.TemporaryFile("w+") as output:
             subprocess.run(
-                ["xvfb-run", "-a", "wine", *command], env=self.environment, stdout=output, stderr=output,
+                ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", "wine", *command], env=self.environment, stdout=output, stderr=output,
                 timeout=timeout,
             )
             output.seek(0)

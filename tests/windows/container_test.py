@@ -1,0 +1,33 @@
+"""The control inside Wine's ATL container: made by its name, activated in a window, and drawn."""
+
+import unittest
+
+from wine import ROOT, Prefix
+
+PROGRAM = ROOT / "build/windows64/bin/container_check.exe"
+
+
+class Container(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.wine = Prefix(PROGRAM, registered=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.wine.close()
+
+    def test_the_control_draws_the_globe_in_its_window_and_the_library_unloads(self):
+        output = self.wine.run(r"C:\orvane\container_check.exe")
+        lines = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
+        self.assertEqual((lines.get("made"), lines.get("drawn")), ("yes", "yes"), output)
+        # The earth fills about half of the first view; space around it is black.
+        self.assertGreater(int(lines["lit"].rstrip("%")), 30, output)
+        red, green, blue = map(int, lines["middle"].split())
+        self.assertGreater(red + green + blue, 150, output)
+        # Once nothing of it is in use, COM lets the library go; its engine shuts down and the process ends.
+        self.assertEqual(lines.get("unloaded"), "yes", output)
+        self.assertIn("done", output.splitlines())
+
+
+if __name__ == "__main__":
+    unittest.main()
