@@ -1,15 +1,58 @@
 // The control inside Wine's ATL container, as a browser would hold it: it is made by its name, activated in a
-// window, and asked for a picture of what it drew.
+// window, clicked, and asked for a picture of what it drew.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <vector>
 
 using AxWinInit = BOOL(WINAPI*)();
 using AxCreateControl = HRESULT(WINAPI*)(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID,
                                          IUnknown*);
 
 namespace {
+
+// A script function as COM sees it: it counts its calls and keeps how many values the last one brought.
+class Listener : public IDispatch {
+ public:
+  int calls = 0;
+  UINT values = 0;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+    *object = id == IID_IUnknown || id == IID_IDispatch ? this : nullptr;
+    return *object ? S_OK : E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*,
+                                   EXCEPINFO*, UINT*) override {
+    if (id != DISPID_VALUE) return DISP_E_MEMBERNOTFOUND;
+    ++calls;
+    values = parameters ? parameters->cArgs : 0;
+    return S_OK;
+  }
+};
+
+// Calls the object's method by name with the arguments, given first to last.
+HRESULT CallMethod(IDispatch& object, const wchar_t* name, std::initializer_list<VARIANT> arguments) {
+  DISPID id = 0;
+  auto* spelled = const_cast<LPOLESTR>(name);
+  if (FAILED(object.GetIDsOfNames(IID_NULL, &spelled, 1, 0, &id))) return E_FAIL;
+  std::vector<VARIANT> reversed(arguments.begin(), arguments.end());
+  std::reverse(reversed.begin(), reversed.end());
+  DISPPARAMS parameters{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+  return object.Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
+}
 
 void PumpFor(DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
@@ -78,6 +121,31 @@ int main(int count, char** arguments) {
   std::printf("made %s\n", SUCCEEDED(made) && control ? "yes" : "no");
   if (!control) return 1;
   PumpFor(3000);
+
+  // A double click on the globe reaches a listener of the page's, with the button, the keys and the place.
+  IDispatch* script = nullptr;
+  IOleWindow* placed = nullptr;
+  control->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&script));
+  control->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&placed));
+  HWND window = nullptr;
+  if (placed) placed->GetWindow(&window);
+  Listener listener;
+  VARIANT event{};
+  V_VT(&event) = VT_BSTR;
+  V_BSTR(&event) = SysAllocString(L"onFireSceneMouseDbClick");
+  VARIANT function{};
+  V_VT(&function) = VT_DISPATCH;
+  V_DISPATCH(&function) = &listener;
+  const HRESULT added = script ? CallMethod(*script, L"attachEvent", {event, function}) : E_FAIL;
+  PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(160, 120));
+  PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(160, 120));
+  PumpFor(500);
+  std::printf("listened %s\nheard %d with %u values\n", SUCCEEDED(added) ? "yes" : "no", listener.calls,
+              listener.values);
+  SysFreeString(V_BSTR(&event));
+  if (placed) placed->Release();
+  if (script) script->Release();
+
   RECT client{};
   GetClientRect(frame, &client);
   DescribePicture(*control, client.right, client.bottom, count > 1 ? arguments[1] : nullptr);

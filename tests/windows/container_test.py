@@ -16,10 +16,12 @@ class Container(unittest.TestCase):
     def tearDownClass(cls):
         cls.wine.close()
 
-    def test_the_control_draws_the_globe_in_its_window_and_the_library_unloads(self):
+    def test_the_control_draws_hears_a_click_and_lets_the_library_unload(self):
         output = self.wine.run(r"C:\orvane\container_check.exe")
         lines = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
         self.assertEqual((lines.get("made"), lines.get("drawn")), ("yes", "yes"), output)
+        # The listener hears the double click after the message that brought it: button, keys, x and y.
+        self.assertEqual((lines.get("listened"), lines.get("heard")), ("yes", "1 with 4 values"), output)
         # The earth fills about half of the first view; space around it is black.
         self.assertGreater(int(lines["lit"].rstrip("%")), 30, output)
         red, green, blue = map(int, lines["middle"].split())
