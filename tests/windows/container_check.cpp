@@ -54,6 +54,54 @@ HRESULT CallMethod(IDispatch& object, const wchar_t* name, std::initializer_list
   return object.Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
 }
 
+// The value of a property, read by name.
+VARIANT GetProperty(IDispatch& object, const wchar_t* name) {
+  VARIANT value{};
+  DISPID id = 0;
+  auto* spelled = const_cast<LPOLESTR>(name);
+  DISPPARAMS none{};
+  if (SUCCEEDED(object.GetIDsOfNames(IID_NULL, &spelled, 1, 0, &id)))
+    object.Invoke(id, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
+  return value;
+}
+
+// The file's bytes, as a script of the page would hand them over: a safe array.
+SAFEARRAY* ArrayOfFile(const wchar_t* path) {
+  FILE* file = _wfopen(path, L"rb");
+  if (!file) return nullptr;
+  std::vector<unsigned char> bytes;
+  for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
+  std::fclose(file);
+  SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
+  void* data = nullptr;
+  SafeArrayAccessData(array, &data);
+  std::copy(bytes.begin(), bytes.end(), static_cast<unsigned char*>(data));
+  SafeArrayUnaccessData(array);
+  return array;
+}
+
+// A compressed feature buffer that the test left beside the library unpacks into features.
+void Unpack(IDispatch& root) {
+  SAFEARRAY* array = ArrayOfFile(L"C:\\orvane\\buffer.bin");
+  VARIANT globe = GetProperty(root, L"Globe");
+  if (!array || V_VT(&globe) != VT_DISPATCH) return;
+  VARIANT buffer{};
+  V_VT(&buffer) = VT_ARRAY | VT_UI1;
+  V_ARRAY(&buffer) = array;
+  DISPID id = 0;
+  auto* name = const_cast<LPOLESTR>(L"UncompressBufferToFeatures");
+  VARIANT features{};
+  DISPPARAMS parameters{&buffer, nullptr, 1, 0};
+  V_DISPATCH(&globe)->GetIDsOfNames(IID_NULL, &name, 1, 0, &id);
+  V_DISPATCH(&globe)->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, &features, nullptr, nullptr);
+  VARIANT count = V_VT(&features) == VT_DISPATCH ? GetProperty(*V_DISPATCH(&features), L"Count") : VARIANT{};
+  VariantChangeType(&count, &count, 0, VT_I4);
+  std::printf("unpacked %ld\n", V_VT(&count) == VT_I4 ? static_cast<long>(V_I4(&count)) : -1L);
+  VariantClear(&features);
+  VariantClear(&buffer);
+  VariantClear(&globe);
+}
+
 void PumpFor(DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
   MSG message;
@@ -143,6 +191,7 @@ int main(int count, char** arguments) {
   std::printf("listened %s\nheard %d with %u values\n", SUCCEEDED(added) ? "yes" : "no", listener.calls,
               listener.values);
   SysFreeString(V_BSTR(&event));
+  if (script) Unpack(*script);
   if (placed) placed->Release();
   if (script) script->Release();
 

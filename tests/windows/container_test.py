@@ -1,6 +1,8 @@
 """The control inside Wine's ATL container: made by its name, activated in a window, and drawn."""
 
+import json
 import unittest
+import zlib
 
 from wine import ROOT, Prefix
 
@@ -11,17 +13,24 @@ class Container(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.wine = Prefix(PROGRAM, registered=True)
+        # A compressed feature buffer of two features, which the program hands over as a safe array of bytes.
+        city = {"type": "FeatureCollection", "features": [
+            {"type": "Feature", "properties": {"name": name}, "geometry": {"type": "Point", "coordinates": place}}
+            for name, place in (("Bern", [7.45, 46.95]), ("Basel", [7.59, 47.56]))
+        ]}
+        (cls.wine.drive / "buffer.bin").write_bytes(zlib.compress(json.dumps(city).encode()))
 
     @classmethod
     def tearDownClass(cls):
         cls.wine.close()
 
-    def test_the_control_draws_hears_a_click_and_lets_the_library_unload(self):
+    def test_the_control_draws_hears_a_click_unpacks_a_safe_array_and_lets_the_library_unload(self):
         output = self.wine.run(r"C:\orvane\container_check.exe")
         lines = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
         self.assertEqual((lines.get("made"), lines.get("drawn")), ("yes", "yes"), output)
         # The listener hears the double click after the message that brought it: button, keys, x and y.
         self.assertEqual((lines.get("listened"), lines.get("heard")), ("yes", "1 with 4 values"), output)
+        self.assertEqual(lines.get("unpacked"), "2", output)
         # The earth fills about half of the first view; space around it is black.
         self.assertGreater(int(lines["lit"].rstrip("%")), 30, output)
         red, green, blue = map(int, lines["middle"].split())
