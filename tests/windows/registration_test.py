@@ -56,6 +56,14 @@ class Registration(unittest.TestCase):
         for key in KEPT:
             self.assertIsNotNone(self.wine.registry(key), key)
 
+    def test_one_user_alone_can_register_it_under_their_own_classes(self):
+        self.assertIn("Successfully installed", self.wine.run("regsvr32", "/n", "/i:user", self.wine.library))
+        own = r"HKCU\Software\Classes\CLSID" + "\\" + CLASS + r"\InprocServer32"
+        self.assertIn("C:\\orvane\\npOrvanePlugin.dll", self.wine.registry(own) or "")
+        self.assertIsNone(self.wine.registry(r"HKLM\Software\Classes\kelmar.OrvanePlugin"))
+        self.assertIn("Successfully uninstalled", self.wine.run("regsvr32", "/u", "/n", "/i:user", self.wine.library))
+        self.assertIsNone(self.wine.registry(r"HKCU\Software\Classes\kelmar.OrvanePlugin"))
+
 
 if __name__ == "__main__":
     unittest.main()
