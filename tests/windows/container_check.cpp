@@ -1,5 +1,5 @@
 // The control inside Wine's ATL container, as a browser would hold it: it is made by its name, activated in a
-// window, clicked, and asked for a picture of what it drew.
+// window, clicked, flown, and asked for a picture of what it drew.
 
 #include <windows.h>
 
@@ -43,15 +43,34 @@ class Listener : public IDispatch {
   }
 };
 
-// Calls the object's method by name with the arguments, given first to last.
-HRESULT CallMethod(IDispatch& object, const wchar_t* name, std::initializer_list<VARIANT> arguments) {
+// Calls the object's method by name with the arguments, given first to last, and answers its result.
+VARIANT CallMethod(IDispatch& object, const wchar_t* name, std::initializer_list<VARIANT> arguments,
+                   HRESULT* outcome = nullptr) {
+  VARIANT result{};
   DISPID id = 0;
   auto* spelled = const_cast<LPOLESTR>(name);
-  if (FAILED(object.GetIDsOfNames(IID_NULL, &spelled, 1, 0, &id))) return E_FAIL;
+  HRESULT done = object.GetIDsOfNames(IID_NULL, &spelled, 1, 0, &id);
   std::vector<VARIANT> reversed(arguments.begin(), arguments.end());
   std::reverse(reversed.begin(), reversed.end());
   DISPPARAMS parameters{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
-  return object.Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, nullptr, nullptr, nullptr);
+  if (SUCCEEDED(done))
+    done = object.Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, &result, nullptr, nullptr);
+  if (outcome) *outcome = done;
+  return result;
+}
+
+// The same for a call whose result does not matter.
+void Call(IDispatch& object, const wchar_t* name, std::initializer_list<VARIANT> arguments,
+          HRESULT* outcome = nullptr) {
+  VARIANT result = CallMethod(object, name, arguments, outcome);
+  VariantClear(&result);
+}
+
+VARIANT Number(double value) {
+  VARIANT number{};
+  V_VT(&number) = VT_R8;
+  V_R8(&number) = value;
+  return number;
 }
 
 // The value of a property, read by name.
@@ -83,8 +102,8 @@ SAFEARRAY* ArrayOfFile(const wchar_t* path) {
 // A compressed feature buffer that the test left beside the library unpacks into features.
 void Unpack(IDispatch& root) {
   SAFEARRAY* array = ArrayOfFile(L"C:\\orvane\\buffer.bin");
+  if (!array) return;
   VARIANT globe = GetProperty(root, L"Globe");
-  if (!array || V_VT(&globe) != VT_DISPATCH) return;
   VARIANT buffer{};
   V_VT(&buffer) = VT_ARRAY | VT_UI1;
   V_ARRAY(&buffer) = array;
@@ -92,13 +111,42 @@ void Unpack(IDispatch& root) {
   auto* name = const_cast<LPOLESTR>(L"UncompressBufferToFeatures");
   VARIANT features{};
   DISPPARAMS parameters{&buffer, nullptr, 1, 0};
-  V_DISPATCH(&globe)->GetIDsOfNames(IID_NULL, &name, 1, 0, &id);
-  V_DISPATCH(&globe)->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, &features, nullptr, nullptr);
+  if (V_VT(&globe) == VT_DISPATCH) {
+    V_DISPATCH(&globe)->GetIDsOfNames(IID_NULL, &name, 1, 0, &id);
+    V_DISPATCH(&globe)->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, &features, nullptr, nullptr);
+  }
   VARIANT count = V_VT(&features) == VT_DISPATCH ? GetProperty(*V_DISPATCH(&features), L"Count") : VARIANT{};
   VariantChangeType(&count, &count, 0, VT_I4);
   std::printf("unpacked %ld\n", V_VT(&count) == VT_I4 ? static_cast<long>(V_I4(&count)) : -1L);
   VariantClear(&features);
   VariantClear(&buffer);
+  VariantClear(&globe);
+}
+
+void PumpFor(DWORD milliseconds);
+
+// The camera's longitude, by its state.
+double LongitudeOf(IDispatch& globe) {
+  VARIANT state = GetProperty(globe, L"CameraState");
+  VARIANT longitude =
+      V_VT(&state) == VT_DISPATCH ? GetProperty(*V_DISPATCH(&state), L"Longitude") : VARIANT{};
+  VariantChangeType(&longitude, &longitude, 0, VT_R8);
+  VariantClear(&state);
+  return V_VT(&longitude) == VT_R8 ? V_R8(&longitude) : 0;
+}
+
+// Only the control's timers move the camera on a flight, and draw it on the way.
+void Fly(IDispatch& root) {
+  VARIANT globe = GetProperty(root, L"Globe");
+  VARIANT rome = CallMethod(root, L"CreatePoint3d", {});
+  if (V_VT(&globe) == VT_DISPATCH && V_VT(&rome) == VT_DISPATCH) {
+    Call(*V_DISPATCH(&rome), L"SetValue", {Number(12.5), Number(41.9), Number(0)});
+    const double before = LongitudeOf(*V_DISPATCH(&globe));
+    Call(*V_DISPATCH(&globe), L"FlyToPosition1", {rome, Number(0), Number(0), Number(45), Number(2'000'000)});
+    PumpFor(3000);
+    std::printf("flew from %.0f to %.0f\n", before, LongitudeOf(*V_DISPATCH(&globe)));
+  }
+  VariantClear(&rome);
   VariantClear(&globe);
 }
 
@@ -184,7 +232,8 @@ int main(int count, char** arguments) {
   VARIANT function{};
   V_VT(&function) = VT_DISPATCH;
   V_DISPATCH(&function) = &listener;
-  const HRESULT added = script ? CallMethod(*script, L"attachEvent", {event, function}) : E_FAIL;
+  HRESULT added = E_FAIL;
+  if (script) Call(*script, L"attachEvent", {event, function}, &added);
   PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(160, 120));
   PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(160, 120));
   PumpFor(500);
@@ -192,6 +241,7 @@ int main(int count, char** arguments) {
               listener.values);
   SysFreeString(V_BSTR(&event));
   if (script) Unpack(*script);
+  if (script) Fly(*script);
   if (placed) placed->Release();
   if (script) script->Release();
 

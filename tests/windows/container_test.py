@@ -24,15 +24,17 @@ class Container(unittest.TestCase):
     def tearDownClass(cls):
         cls.wine.close()
 
-    def test_the_control_draws_hears_a_click_unpacks_a_safe_array_and_lets_the_library_unload(self):
+    def test_the_control_draws_hears_a_click_flies_unpacks_a_safe_array_and_lets_the_library_unload(self):
         output = self.wine.run(r"C:\orvane\container_check.exe")
         lines = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
         self.assertEqual((lines.get("made"), lines.get("drawn")), ("yes", "yes"), output)
         # The listener hears the double click after the message that brought it: button, keys, x and y.
         self.assertEqual((lines.get("listened"), lines.get("heard")), ("yes", "1 with 4 values"), output)
         self.assertEqual(lines.get("unpacked"), "2", output)
-        # The earth fills about half of the first view; space around it is black.
-        self.assertGreater(int(lines["lit"].rstrip("%")), 30, output)
+        # Only the control's timers move the camera on a flight: it left the first view for Rome.
+        self.assertRegex(lines.get("flew", ""), r"^from 1[5-9] to 12$", output)
+        # Over Italy the land fills the picture.
+        self.assertGreater(int(lines["lit"].rstrip("%")), 60, output)
         red, green, blue = map(int, lines["middle"].split())
         self.assertGreater(red + green + blue, 150, output)
         # Once nothing of it is in use, COM lets the library go; its engine shuts down and the process ends.
