@@ -6,6 +6,7 @@
 
 #include "framework/activex/message_window.h"
 #include "framework/activex/script_dispatch.h"
+#include "platform/windows/text.h"
 
 namespace FB::ActiveX {
 namespace {
@@ -40,19 +41,9 @@ ComValue::ComValue(const VARIANT& value) {
 
 ComValue::~ComValue() { VariantClear(&value_); }
 
-std::string Utf8(const wchar_t* text, size_t length) {
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
-
 BSTR NewBstr(std::string_view utf8) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  BSTR text = SysAllocStringLen(nullptr, static_cast<UINT>(size));
-  if (text) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text, size);
-  return text;
+  const std::wstring wide = Platform::Wide(utf8);
+  return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
 variant FromVariant(const VARIANT& given) {
@@ -70,7 +61,7 @@ variant FromVariant(const VARIANT& given) {
       result = V_BOOL(&value) != VARIANT_FALSE;
       break;
     case VT_BSTR:
-      result = Utf8(V_BSTR(&value), SysStringLen(V_BSTR(&value)));
+      result = Platform::Utf8({V_BSTR(&value), SysStringLen(V_BSTR(&value))});
       break;
     case VT_DISPATCH:
     case VT_UNKNOWN:

@@ -69,7 +69,6 @@ class ActiveXHost : public BrowserHost {
 // Script values to and from COM's, which own what they hold.
 variant FromVariant(const VARIANT& value);
 void ToVariant(const variant& value, ActiveXHost& host, VARIANT& out);
-std::string Utf8(const wchar_t* text, size_t length);
 BSTR NewBstr(std::string_view utf8);
 
 }  // namespace FB::ActiveX

@@ -39,14 +39,6 @@ class ClassFactory : public IClassFactory, public Counted {
   }
 };
 
-const GUID& ControlClass() {
-  static const GUID control = [] {
-    const Held<ITypeLib> library = LoadOwnTypeLibrary();
-    return library ? ControlClassOf(*library) : GUID_NULL;
-  }();
-  return control;
-}
-
 }  // namespace
 
 std::atomic<long>& LiveObjects() {
@@ -67,7 +59,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processEnds) {
 STDAPI DllGetClassObject(REFCLSID id, REFIID interfaceId, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  if (id != FB::ActiveX::ControlClass()) return CLASS_E_CLASSNOTAVAILABLE;
+  if (id != FB::ActiveX::OwnControlClass()) return CLASS_E_CLASSNOTAVAILABLE;
   const FB::ActiveX::Held<FB::ActiveX::ClassFactory> factory(new FB::ActiveX::ClassFactory);
   return factory->QueryInterface(interfaceId, object);
 }

@@ -105,8 +105,7 @@ HRESULT Control::Activate(IOleClientSite* site, HWND parent, LPCRECT area) {
 
 HRESULT Control::GetUserClassID(CLSID* id) {
   if (!id) return E_POINTER;
-  const Held<ITypeLib> library = LoadOwnTypeLibrary();
-  *id = library ? ControlClassOf(*library) : GUID_NULL;
+  *id = OwnControlClass();
   return S_OK;
 }
 

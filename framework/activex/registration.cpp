@@ -9,6 +9,7 @@
 #include "framework/activex/type_library.h"
 #include "framework/factory_base.h"
 #include "platform/windows/module.h"
+#include "platform/windows/text.h"
 
 // Which MinGW's headers leave out.
 extern "C" HRESULT WINAPI RegisterTypeLibForUser(ITypeLib* library, OLECHAR* path, OLECHAR* helpFolder);
@@ -20,8 +21,6 @@ namespace {
 using FB::ActiveX::Held;
 
 constexpr std::array kScripts = {101u, 103u};  // the application's, then the control's
-
-std::wstring Wide(std::string_view text) { return {text.begin(), text.end()}; }
 
 std::wstring TextOf(const GUID& id) {
   std::array<wchar_t, 40> text{};
@@ -54,7 +53,7 @@ HRESULT RunScripts(ITypeLib& library, const std::wstring& module, bool registeri
   const std::wstring libraryId = TextOf(attributes->guid);
   library.ReleaseTLibAttr(attributes);
   const std::pair<const wchar_t*, std::wstring> replacements[] = {
-      {L"MODULE", module},          {L"APPID", Wide(getFactoryInstance()->getApplicationId())},
+      {L"MODULE", module},          {L"APPID", Platform::Wide(getFactoryInstance()->getApplicationId())},
       {L"LIBID", libraryId},        {L"CLSID", TextOf(FB::ActiveX::ControlClassOf(library))},
       {L"THREADING", L"Apartment"},
   };

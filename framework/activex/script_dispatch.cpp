@@ -3,6 +3,7 @@
 #include <boost/smart_ptr/make_shared_object.hpp>
 
 #include "framework/errors.h"
+#include "platform/windows/text.h"
 
 namespace FB::ActiveX {
 namespace {
@@ -127,8 +128,7 @@ HRESULT ScriptDispatch::GetTypeInfo(UINT, LCID, ITypeInfo** type) {
 }
 
 HRESULT ScriptDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
-  for (UINT i = 0; i < count; ++i)
-    ids[i] = i == 0 ? host_->IdOf(Utf8(names[0], wcslen(names[0]))) : DISPID_UNKNOWN;
+  for (UINT i = 0; i < count; ++i) ids[i] = i == 0 ? host_->IdOf(Platform::Utf8(names[0])) : DISPID_UNKNOWN;
   return count > 1 ? DISP_E_UNKNOWNNAME : S_OK;
 }
 
@@ -139,7 +139,7 @@ HRESULT ScriptDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* 
 }
 
 HRESULT ScriptDispatch::GetDispID(BSTR name, DWORD, DISPID* id) {
-  *id = host_->IdOf(Utf8(name, SysStringLen(name)));
+  *id = host_->IdOf(Platform::Utf8({name, SysStringLen(name)}));
   return S_OK;
 }
 

@@ -26,4 +26,12 @@ GUID ControlClassOf(ITypeLib& library) {
   return GUID_NULL;
 }
 
+const GUID& OwnControlClass() {
+  static const GUID control = [] {
+    const Held<ITypeLib> library = LoadOwnTypeLibrary();
+    return library ? ControlClassOf(*library) : GUID_NULL;
+  }();
+  return control;
+}
+
 }  // namespace FB::ActiveX

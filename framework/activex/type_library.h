@@ -10,4 +10,7 @@ Held<ITypeLib> LoadOwnTypeLibrary();
 // The class of the library's one control.
 GUID ControlClassOf(ITypeLib& library);
 
+// The same, read once from the library's own type library.
+const GUID& OwnControlClass();
+
 }  // namespace FB::ActiveX

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/fetching/fetch_bytes.h"
+#include "platform/windows/text.h"
 
 namespace Platform {
 namespace {
@@ -19,13 +20,6 @@ struct Closer {
   void operator()(HINTERNET handle) const { WinHttpCloseHandle(handle); }
 };
 using Held = std::unique_ptr<void, Closer>;
-
-std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-  return wide;
-}
 
 struct Exchange {
   const std::string& url;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/windows/module.h"
+#include "platform/windows/text.h"
 
 namespace Platform {
 
@@ -25,14 +26,12 @@ std::wstring ModulePath() {
 
 void Report(std::string_view reason) {
   const std::string line = "Orvane: " + std::string(reason) + "\n";
-  const std::wstring wide = std::filesystem::path(std::u8string(line.begin(), line.end())).wstring();
-  OutputDebugStringW(wide.c_str());
+  OutputDebugStringW(Wide(line).c_str());
   std::cerr << line;
 }
 
 std::string GetModuleFolder() {
-  const std::u8string folder = std::filesystem::path(ModulePath()).parent_path().generic_u8string();
-  return {folder.begin(), folder.end()};
+  return Utf8(std::filesystem::path(ModulePath()).parent_path().generic_wstring());
 }
 
 bool FetchMissingFile(const std::string&, std::string&) { return false; }
