@@ -1,7 +1,5 @@
 #include "framework/activex/script_dispatch.h"
 
-#include <boost/smart_ptr/make_shared_object.hpp>
-
 #include "framework/errors.h"
 #include "platform/windows/text.h"
 
@@ -72,8 +70,6 @@ variant Answer(JSAPIAuto& object, ActiveXHost& host, const std::string& name, WO
   return object.GetProperty(name);
 }
 
-}  // namespace
-
 HRESULT Dispatch(JSAPIAuto& object, ActiveXHost& host, DISPID id, WORD flags, DISPPARAMS* parameters,
                  VARIANT* result, EXCEPINFO* error) {
   const std::string* name = id == DISPID_VALUE ? nullptr : host.NameOf(id);
@@ -90,6 +86,8 @@ HRESULT Dispatch(JSAPIAuto& object, ActiveXHost& host, DISPID id, WORD flags, DI
   if (result) ToVariant(answer, host, *result);
   return S_OK;
 }
+
+}  // namespace
 
 ScriptDispatch::ScriptDispatch(boost::shared_ptr<ActiveXHost> host, JSAPIPtr object)
     : host_(std::move(host)), object_(std::move(object)) {}

@@ -7,12 +7,8 @@
 
 namespace FB::ActiveX {
 
-// Answers a script's call on an object by its names: methods, properties, then attributes. Failures become
-// the script's exceptions, with the framework's message.
-HRESULT Dispatch(JSAPIAuto& object, ActiveXHost& host, DISPID id, WORD flags, DISPPARAMS* parameters,
-                 VARIANT* result, EXCEPINFO* error);
-
-// A wrapper as COM's scripts see it.
+// A wrapper as COM's scripts see it. It answers a call by the object's names: methods, properties, then
+// attributes; failures become the script's exceptions, with the framework's message.
 class ScriptDispatch : public IDispatchEx, public Counted {
  public:
   ScriptDispatch(boost::shared_ptr<ActiveXHost> host, JSAPIPtr object);
