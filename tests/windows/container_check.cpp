@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
@@ -143,7 +144,9 @@ void Fly(IDispatch& root) {
     Call(*V_DISPATCH(&rome), L"SetValue", {Number(12.5), Number(41.9), Number(0)});
     const double before = LongitudeOf(*V_DISPATCH(&globe));
     Call(*V_DISPATCH(&globe), L"FlyToPosition1", {rome, Number(0), Number(0), Number(45), Number(2'000'000)});
-    PumpFor(3000);
+    // A flight takes about three seconds; a slow machine may need longer.
+    for (int wait = 0; wait < 50 && std::abs(LongitudeOf(*V_DISPATCH(&globe)) - 12.5) > 0.01; ++wait)
+      PumpFor(200);
     std::printf("flew from %.0f to %.0f\n", before, LongitudeOf(*V_DISPATCH(&globe)));
   }
   VariantClear(&rome);
@@ -236,7 +239,7 @@ int main(int count, char** arguments) {
   if (script) Call(*script, L"attachEvent", {event, function}, &added);
   PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(160, 120));
   PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(160, 120));
-  PumpFor(500);
+  for (int wait = 0; wait < 50 && listener.calls == 0; ++wait) PumpFor(100);  // however slow the machine
   std::printf("listened %s\nheard %d with %u values\n", SUCCEEDED(added) ? "yes" : "no", listener.calls,
               listener.values);
   SysFreeString(V_BSTR(&event));
