@@ -12,7 +12,7 @@ define build
 cmake --build --preset $(1)
 endef
 
-.PHONY: run examples web native windows pack test bench fuzz reference format check-format clean
+.PHONY: run examples web native npapi windows pack test bench fuzz reference format check-format clean
 .NOTPARALLEL:
 
 run: web examples
@@ -25,6 +25,11 @@ web: pack
 native: pack
 	@tools/setup native
 	$(call build,native)
+
+# The library of the plug-in interface for this system, which the tests load into QtWebKit.
+npapi: pack
+	@tools/setup npapi
+	$(call build,npapi)
 
 # The 32-bit library, and its 64-bit twin that the tests run under Wine.
 windows: pack
@@ -40,10 +45,11 @@ examples:
 	@tools/setup examples
 	node tools/examples/build.js
 
-test: check-format native web windows examples
+test: check-format native npapi web windows examples
 	@tools/setup browser
 	ctest --preset native
 	node --test --test-reporter=tap --test-concurrency=2 tests/browser/*.test.js
+	/usr/bin/python3 -m unittest discover --start-directory tests/npapi --pattern '*_test.py'
 	/usr/bin/python3 -m unittest discover --start-directory tests/windows --pattern '*_test.py'
 
 

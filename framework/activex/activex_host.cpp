@@ -2,10 +2,8 @@
 
 #include <boost/smart_ptr/make_shared_object.hpp>
 
-#include <algorithm>
-
-#include "framework/activex/message_window.h"
 #include "framework/activex/script_dispatch.h"
+#include "framework/windows/message_window.h"
 #include "platform/windows/text.h"
 
 namespace FB::ActiveX {
@@ -13,24 +11,27 @@ namespace {
 
 constexpr DISPID kFirstName = 1000;  // below are COM's own numbers
 
-std::string_view WithoutOn(std::string_view event) {
-  return event.starts_with("on") ? event.substr(2) : event;
+IDispatch* DispatchIn(const JSObject& value) {
+  const VARIANT& held = static_cast<const ComValue&>(value).Get();
+  return V_VT(&held) == VT_DISPATCH ? V_DISPATCH(&held) : nullptr;
 }
 
-bool SameObject(IDispatch& a, IDispatch& b) {
-  IUnknown* first = nullptr;
-  IUnknown* second = nullptr;
-  a.QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&first));
-  b.QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&second));
-  const bool same = first == second;
-  if (first) first->Release();
-  if (second) second->Release();
+bool IsFunction(const JSObject& value) { return DispatchIn(value) != nullptr; }
+
+bool SameObject(const JSObject& first, const JSObject& second) {
+  IUnknown* a = nullptr;
+  IUnknown* b = nullptr;
+  DispatchIn(first)->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&a));
+  DispatchIn(second)->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&b));
+  const bool same = a == b;
+  if (a) a->Release();
+  if (b) b->Release();
   return same;
 }
 
 }  // namespace
 
-ActiveXHost::ActiveXHost() = default;
+ActiveXHost::ActiveXHost() : ListeningHost({&IsFunction, &SameObject}) {}
 
 ActiveXHost::~ActiveXHost() = default;
 
@@ -134,46 +135,22 @@ const std::string* ActiveXHost::NameOf(DISPID id) const {
                                                                   : nullptr;
 }
 
-void ActiveXHost::AddListener(const std::string& event, IDispatch& listener) {
-  if (!window_) window_ = std::make_unique<MessageWindow>([this] { DeliverEvents(); });
-  listeners_.push_back({std::string(WithoutOn(event)), Share(&listener)});
+void ActiveXHost::ScheduleDelivery() {
+  if (!window_) window_ = std::make_unique<Windows::MessageWindow>([this] { DeliverEvents(); });
+  window_->Post();
 }
 
-void ActiveXHost::RemoveListener(const std::string& event, IDispatch& listener) {
-  const auto same = [&](const Listener& held) {
-    return held.event == WithoutOn(event) && SameObject(*held.function, listener);
-  };
-  if (const auto found = std::find_if(listeners_.begin(), listeners_.end(), same); found != listeners_.end())
-    listeners_.erase(found);
-}
-
-void ActiveXHost::PostEvent(std::string_view name, const VariantList& values) {
-  if (!window_) return;  // no one listens
-  events_.push_back({std::string(WithoutOn(name)), values});
-  if (events_.size() == 1) window_->Post();
-}
-
-// A listener may add or remove listeners, or fire further events, while it runs; one that throws harms
-// nothing.
-void ActiveXHost::DeliverEvents() {
-  for (const Event& event : std::exchange(events_, {})) {
-    std::vector<Held<IDispatch>> called;
-    for (const Listener& listener : listeners_) {
-      if (listener.event == event.name) called.push_back(Share(listener.function.get()));
-    }
-    std::vector<VARIANT> arguments(event.values.size());
-    for (size_t i = 0; i < event.values.size(); ++i) {
-      ToVariant(event.values[event.values.size() - 1 - i], *this, arguments[i]);  // COM takes them last first
-    }
-    DISPPARAMS parameters{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
-    for (const Held<IDispatch>& function : called) {
-      VARIANT result;
-      VariantInit(&result);
-      function->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_METHOD, &parameters, &result, nullptr, nullptr);
-      VariantClear(&result);
-    }
-    for (VARIANT& argument : arguments) VariantClear(&argument);
-  }
+void ActiveXHost::Call(const JSObject& function, const VariantList& values) {
+  std::vector<VARIANT> arguments(values.size());
+  for (size_t i = 0; i < values.size(); ++i)
+    ToVariant(values[values.size() - 1 - i], *this, arguments[i]);  // COM takes them last first
+  DISPPARAMS parameters{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
+  VARIANT result;
+  VariantInit(&result);
+  DispatchIn(function)->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_METHOD, &parameters, &result, nullptr,
+                               nullptr);
+  VariantClear(&result);
+  for (VARIANT& argument : arguments) VariantClear(&argument);
 }
 
 std::optional<std::string> ActiveXHost::ReadBytes(const JSObject& given) {

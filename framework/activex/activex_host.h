@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "framework/activex/com_base.h"
-#include "framework/browser_host.h"
+#include "framework/listening_host.h"
+
+namespace FB::Windows {
+class MessageWindow;
+}
 
 namespace FB::ActiveX {
 
-class MessageWindow;
 class ScriptDispatch;
 
 // A value of the script's own, such as a function or an array, kept as the script gave it.
@@ -25,7 +28,7 @@ class ComValue : public JSObject {
 };
 
 // The script engine of one control, as the framework sees it.
-class ActiveXHost : public BrowserHost {
+class ActiveXHost : public ListeningHost {
  public:
   ActiveXHost();
   ~ActiveXHost() override;
@@ -38,30 +41,16 @@ class ActiveXHost : public BrowserHost {
   DISPID IdOf(const std::string& name);
   const std::string* NameOf(DISPID id) const;
 
-  // Listeners of the page's, for an event's name with or without "on". Events reach them from the message
-  // loop, once the call that fired them has returned.
-  void AddListener(const std::string& event, IDispatch& listener);
-  void RemoveListener(const std::string& event, IDispatch& listener);
-  void PostEvent(std::string_view name, const VariantList& values) override;
   // Of a one-dimensional safe array.
   std::optional<std::string> ReadBytes(const JSObject& value) override;
 
  private:
-  struct Listener {
-    std::string event;
-    Held<IDispatch> function;
-  };
-  struct Event {
-    std::string name;
-    VariantList values;
-  };
-
-  void DeliverEvents();
+  // From the message loop, through a hidden window.
+  void ScheduleDelivery() override;
+  void Call(const JSObject& function, const VariantList& values) override;
 
   std::unordered_map<const JSAPIAuto*, ScriptDispatch*> wrappers_;  // each removes itself as it goes
-  std::vector<Listener> listeners_;
-  std::vector<Event> events_;
-  std::unique_ptr<MessageWindow> window_;  // made with the first listener
+  std::unique_ptr<Windows::MessageWindow> window_;                  // made with the first event
   std::vector<std::string> names_;
   std::unordered_map<std::string, DISPID> ids_;
 };

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/activex/type_library.h"
-#include "framework/activex/window_events.h"
+#include "framework/windows/window_events.h"
 #include "platform/gl.h"
 
 namespace FB::ActiveX {
@@ -96,7 +96,7 @@ HRESULT Control::Activate(IOleClientSite* site, HWND parent, LPCRECT area) {
 
   window_ =
       std::make_shared<Platform::ChildWindow>(parent, placed, [this](UINT message, WPARAM word, LPARAM data) {
-        const std::optional<PluginEvent> event = EventOf(window_->GetHandle(), message, word, data);
+        const std::optional<PluginEvent> event = Windows::EventOf(window_->GetHandle(), message, word, data);
         return event && plugin_->SendEvent(*event);
       });
   plugin_->SetWindow(window_);

@@ -34,25 +34,12 @@ void Fail(EXCEPINFO* error, std::string_view message) {
   error->bstrDescription = NewBstr(message);
 }
 
-// addEventListener and removeEventListener, attachEvent and detachEvent: the event's name and a function.
-bool ListensBy(ActiveXHost& host, const std::string& name, const DISPPARAMS* parameters) {
-  const bool adds = name == "addEventListener" || name == "attachEvent";
-  if (!adds && name != "removeEventListener" && name != "detachEvent") return false;
-  const Arguments arguments = ArgumentsOf(parameters);
-  if (arguments.size() < 2 || !arguments[0].is_of_type<std::string>() ||
-      !arguments[1].is_of_type<JSObjectPtr>())
-    throw invalid_arguments("A listener needs the event's name and a function");
-  const VARIANT& function = static_cast<const ComValue&>(*arguments[1].cast<JSObjectPtr>()).Get();
-  if (V_VT(&function) != VT_DISPATCH)
-    throw invalid_arguments("A listener needs the event's name and a function");
-  const std::string& event = arguments[0].cast<std::string>();
-  adds ? host.AddListener(event, *V_DISPATCH(&function)) : host.RemoveListener(event, *V_DISPATCH(&function));
-  return true;
-}
-
 variant Answer(JSAPIAuto& object, ActiveXHost& host, const std::string& name, WORD flags,
                DISPPARAMS* parameters) {
-  if ((flags & DISPATCH_METHOD) && ListensBy(host, name, parameters)) return {};
+  if ((flags & DISPATCH_METHOD) && ListeningHost::IsListenerMethod(name)) {
+    host.Listen(name, ArgumentsOf(parameters));
+    return {};
+  }
   const bool method = object.GetClass().FindMethod(name) || (name.empty() && !(flags & DISPATCH_PROPERTYGET));
   if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
     object.SetProperty(name, NewValueOf(parameters));
@@ -62,6 +49,9 @@ variant Answer(JSAPIAuto& object, ActiveXHost& host, const std::string& name, WO
     Arguments arguments = ArgumentsOf(parameters);
     return object.Invoke(name, arguments);
   }
+  // Calls come flagged as reads too; a name that is no member of the class is no function to call.
+  if ((flags & DISPATCH_METHOD) && !name.empty() && !object.GetClass().FindProperty(name))
+    throw invalid_member(name);
   // Scripts that make a string of an object ask for the value of the object itself.
   if (name.empty()) {
     Arguments none;

@@ -4,7 +4,7 @@ import { launchBrowser } from '../../tools/browser.js';
 import { serve } from '../../tools/server.js';
 
 const browser = await launchBrowser();
-const site = await serve(['tests/browser/site']);
+const site = await serve(['tests/browser/site', 'tests/everywhere']);
 after(async () => {
   site.close();
   await browser.close();

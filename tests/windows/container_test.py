@@ -32,7 +32,7 @@ class Container(unittest.TestCase):
         self.assertEqual((lines.get("listened"), lines.get("heard")), ("yes", "1 with 4 values"), output)
         self.assertEqual(lines.get("unpacked"), "2", output)
         # Only the control's timers move the camera on a flight: it left the first view for Rome.
-        self.assertRegex(lines.get("flew", ""), r"^from 1[5-9] to 12$", output)
+        self.assertRegex(lines.get("flew", ""), r"^from 1[5-9] to 1[23]$", output)  # Rome is at 12.5
         # Over Italy the land fills the picture.
         self.assertGreater(int(lines["lit"].rstrip("%")), 60, output)
         red, green, blue = map(int, lines["middle"].split())

@@ -6,7 +6,10 @@ import unittest
 import pefile
 
 LIBRARY = pathlib.Path(__file__).parents[2] / "dist/windows/npOrvanePlugin.dll"
-ENTRY_POINTS = {"DllGetClassObject", "DllCanUnloadNow", "DllRegisterServer", "DllUnregisterServer", "DllInstall"}
+ENTRY_POINTS = {
+    "DllGetClassObject", "DllCanUnloadNow", "DllRegisterServer", "DllUnregisterServer", "DllInstall",
+    "NP_GetEntryPoints", "NP_Initialize", "NP_Shutdown",
+}
 SYSTEM_LIBRARIES = {
     "advapi32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "odbc32.dll", "ole32.dll", "oleaut32.dll",
     "opengl32.dll", "user32.dll", "winhttp.dll",

@@ -1,8 +1,13 @@
-"""Wine's JScript drives the object model through new ActiveXObject, as a page's script would."""
+"""Wine's JScript drives the object model: through new ActiveXObject, as a page's script would, and as the
+script of a page that holds the control."""
 
+import shutil
 import unittest
 
-from wine import Prefix
+from wine import ROOT, Prefix
+
+PROGRAM = ROOT / "build/windows64/bin/script_check.exe"
+OLD_SCRIPT = ROOT / "tests/everywhere/object_model.js"
 
 SCRIPT = r"""
 var plugin = new ActiveXObject("kelmar.OrvanePlugin");
@@ -42,7 +47,7 @@ EXPECTED = [
 class Scripting(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.wine = Prefix(registered=True)
+        cls.wine = Prefix(PROGRAM, registered=True)
 
     @classmethod
     def tearDownClass(cls):
@@ -52,6 +57,12 @@ class Scripting(unittest.TestCase):
         (self.wine.drive / "script.js").write_text(SCRIPT)
         output = self.wine.run("cscript", "//nologo", r"C:\orvane\script.js")
         self.assertEqual(output.split(), " ".join(EXPECTED).split(), output)
+
+    def test_the_old_script_reports_what_it_reports_in_the_other_browsers(self):
+        shutil.copy(OLD_SCRIPT, self.wine.drive)
+        output = self.wine.run(r"C:\orvane\script_check.exe", r"C:\orvane\object_model.js")
+        expected = (ROOT / "tests/everywhere/expected.txt").read_text().splitlines()
+        self.assertEqual(output.splitlines(), expected, output)
 
 
 if __name__ == "__main__":

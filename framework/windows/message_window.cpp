@@ -1,8 +1,8 @@
-#include "framework/activex/message_window.h"
+#include "framework/windows/message_window.h"
 
 #include "platform/windows/module.h"
 
-namespace FB::ActiveX {
+namespace FB::Windows {
 namespace {
 
 constexpr UINT kPosted = WM_APP + 1;
@@ -41,4 +41,4 @@ LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM word
   return 0;
 }
 
-}  // namespace FB::ActiveX
+}  // namespace FB::Windows

@@ -1,8 +1,8 @@
-#include "framework/activex/window_events.h"
+#include "framework/windows/window_events.h"
 
 #include <windowsx.h>
 
-namespace FB::ActiveX {
+namespace FB::Windows {
 namespace {
 
 template <class Event>
@@ -63,4 +63,4 @@ std::optional<PluginEvent> EventOf(HWND window, UINT message, WPARAM word, LPARA
   }
 }
 
-}  // namespace FB::ActiveX
+}  // namespace FB::Windows

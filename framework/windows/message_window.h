@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace FB::ActiveX {
+namespace FB::Windows {
 
 // A window that no one sees. What is posted to it runs later, from the message loop of the thread that made
 // it.
@@ -23,4 +23,4 @@ class MessageWindow {
   HWND window_ = nullptr;
 };
 
-}  // namespace FB::ActiveX
+}  // namespace FB::Windows

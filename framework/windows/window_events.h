@@ -6,9 +6,9 @@
 
 #include "framework/plugin_events.h"
 
-namespace FB::ActiveX {
+namespace FB::Windows {
 
 // The plug-in's event for a message of its window, if the message is one that it hears.
 std::optional<PluginEvent> EventOf(HWND window, UINT message, WPARAM word, LPARAM data);
 
-}  // namespace FB::ActiveX
+}  // namespace FB::Windows
