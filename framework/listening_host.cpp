@@ -39,7 +39,7 @@ void ListeningHost::Listen(std::string_view method, const Arguments& arguments) 
 }
 
 void ListeningHost::PostEvent(std::string_view name, const VariantList& values) {
-  if (listeners_.empty()) return;
+  if (listeners_.empty() && !HasAudience()) return;
   events_.push_back({WithoutOn(name), values});
   if (events_.size() == 1) ScheduleDelivery();
 }
@@ -52,6 +52,7 @@ void ListeningHost::freeRetainedObjects() {
 
 void ListeningHost::DeliverEvents() {
   for (const Event& event : std::exchange(events_, {})) {
+    Announce(event.name, event.values);
     std::vector<JSObjectPtr> called;
     for (const Listener& listener : listeners_) {
       if (listener.event == event.name) called.push_back(listener.function);

@@ -32,6 +32,9 @@ class ListeningHost : public BrowserHost {
 
   // Arranges for DeliverEvents to run once the current call from the browser has returned.
   virtual void ScheduleDelivery() = 0;
+  // Whether anyone besides the page's listeners hears every event, told of each by Announce first.
+  virtual bool HasAudience() const { return false; }
+  virtual void Announce(std::string_view /*event*/, const VariantList& /*values*/) {}
   // A listener that throws harms nothing.
   virtual void Call(const JSObject& function, const VariantList& values) = 0;
   // A listener may add or remove listeners, or fire further events, while it runs.

@@ -9,6 +9,16 @@
 namespace FB::ActiveX {
 namespace {
 
+// Calls a method of the page's, and lets go of the arguments. A call that fails harms nothing.
+void CallDispatch(IDispatch& object, DISPID id, std::vector<VARIANT> arguments) {
+  DISPPARAMS parameters{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
+  VARIANT result;
+  VariantInit(&result);
+  object.Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, &result, nullptr, nullptr);
+  VariantClear(&result);
+  for (VARIANT& argument : arguments) VariantClear(&argument);
+}
+
 constexpr DISPID kFirstName = 1000;  // below are COM's own numbers
 
 IDispatch* DispatchIn(const JSObject& value) {
@@ -140,17 +150,41 @@ void ActiveXHost::ScheduleDelivery() {
   window_->Post();
 }
 
-void ActiveXHost::Call(const JSObject& function, const VariantList& values) {
+std::vector<VARIANT> ActiveXHost::ArgumentsOf(const VariantList& values) {
   std::vector<VARIANT> arguments(values.size());
-  for (size_t i = 0; i < values.size(); ++i)
-    ToVariant(values[values.size() - 1 - i], *this, arguments[i]);  // COM takes them last first
-  DISPPARAMS parameters{arguments.data(), nullptr, static_cast<UINT>(arguments.size()), 0};
-  VARIANT result;
-  VariantInit(&result);
-  DispatchIn(function)->Invoke(DISPID_VALUE, IID_NULL, 0, DISPATCH_METHOD, &parameters, &result, nullptr,
-                               nullptr);
-  VariantClear(&result);
-  for (VARIANT& argument : arguments) VariantClear(&argument);
+  for (size_t i = 0; i < values.size(); ++i) ToVariant(values[values.size() - 1 - i], *this, arguments[i]);
+  return arguments;
+}
+
+void ActiveXHost::Call(const JSObject& function, const VariantList& values) {
+  CallDispatch(*DispatchIn(function), DISPID_VALUE, ArgumentsOf(values));
+}
+
+DWORD ActiveXHost::AddSink(IDispatch& sink) {
+  sinks_.emplace_back(++lastCookie_, Share(&sink));
+  return lastCookie_;
+}
+
+bool ActiveXHost::RemoveSink(DWORD cookie) {
+  return std::erase_if(sinks_, [&](const auto& sink) { return sink.first == cookie; }) > 0;
+}
+
+void ActiveXHost::freeRetainedObjects() {
+  const auto dropped = std::exchange(sinks_, {});
+  ListeningHost::freeRetainedObjects();
+}
+
+// A sink that knows no such event does not hear it.
+void ActiveXHost::Announce(std::string_view event, const VariantList& values) {
+  std::vector<Held<IDispatch>> told;
+  for (const auto& [cookie, sink] : sinks_) told.push_back(Share(sink.get()));
+  BSTR name = NewBstr("on" + std::string(event));
+  for (const Held<IDispatch>& sink : told) {
+    DISPID id = DISPID_UNKNOWN;
+    if (SUCCEEDED(sink->GetIDsOfNames(IID_NULL, &name, 1, 0, &id)))
+      CallDispatch(*sink, id, ArgumentsOf(values));
+  }
+  SysFreeString(name);
 }
 
 std::optional<std::string> ActiveXHost::ReadBytes(const JSObject& given) {

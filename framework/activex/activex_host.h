@@ -44,15 +44,27 @@ class ActiveXHost : public ListeningHost {
   // Of a one-dimensional safe array.
   std::optional<std::string> ReadBytes(const JSObject& value) override;
 
+  // The container's sinks of the control's events, by their cookies. Each hears every event, at the name
+  // of the event with "on".
+  DWORD AddSink(IDispatch& sink);
+  bool RemoveSink(DWORD cookie);
+  void freeRetainedObjects() override;
+
  private:
   // From the message loop, through a hidden window.
   void ScheduleDelivery() override;
   void Call(const JSObject& function, const VariantList& values) override;
+  bool HasAudience() const override { return !sinks_.empty(); }
+  void Announce(std::string_view event, const VariantList& values) override;
+  // COM takes the arguments last first.
+  std::vector<VARIANT> ArgumentsOf(const VariantList& values);
 
   std::unordered_map<const JSAPIAuto*, ScriptDispatch*> wrappers_;  // each removes itself as it goes
   std::unique_ptr<Windows::MessageWindow> window_;                  // made with the first event
   std::vector<std::string> names_;
   std::unordered_map<std::string, DISPID> ids_;
+  std::vector<std::pair<DWORD, Held<IDispatch>>> sinks_;
+  DWORD lastCookie_ = 0;
 };
 
 // Script values to and from COM's, which own what they hold.

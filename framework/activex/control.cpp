@@ -23,7 +23,7 @@ HRESULT Answer(Interface* answered, void** object) {
 }  // namespace
 
 Control::Control(boost::shared_ptr<ActiveXHost> host, PluginCorePtr plugin)
-    : ScriptDispatch(std::move(host), nullptr), plugin_(std::move(plugin)) {}
+    : ScriptDispatch(std::move(host), nullptr), EventSource(Host()), plugin_(std::move(plugin)) {}
 
 // Objects that scripts still hold refuse every call from now on.
 Control::~Control() {
@@ -42,6 +42,13 @@ HRESULT Control::QueryInterface(REFIID id, void** object) {
     return Answer(static_cast<IViewObject2*>(this), object);
   if (id == IID_IPersistStreamInit || id == IID_IPersist)
     return Answer(static_cast<IPersistStreamInit*>(this), object);
+  if (id == IID_IPersistPropertyBag) return Answer(static_cast<IPersistPropertyBag*>(this), object);
+  if (id == IID_IConnectionPointContainer)
+    return Answer(static_cast<IConnectionPointContainer*>(this), object);
+  if (id == IID_IProvideClassInfo || id == IID_IProvideClassInfo2)
+    return Answer(static_cast<IProvideClassInfo2*>(this), object);
+  if (id == IID_IOleControl) return Answer(static_cast<IOleControl*>(this), object);
+  if (id == IID_IObjectSafety) return Answer(static_cast<IObjectSafety*>(this), object);
   return ScriptDispatch::QueryInterface(id, object);
 }
 

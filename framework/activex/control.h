@@ -3,6 +3,8 @@
 #include <ocidl.h>
 #include <oleidl.h>
 
+#include "framework/activex/control_site.h"
+#include "framework/activex/event_source.h"
 #include "framework/activex/script_dispatch.h"
 #include "framework/plugin_core.h"
 #include "platform/windows/child_window.h"
@@ -10,12 +12,15 @@
 namespace FB::ActiveX {
 
 // The control that a page or a script makes. As a script object it is the plug-in's root object; to its
-// container it is a windowed OLE control, drawn in a window of its own.
+// container it is a windowed OLE control, drawn in a window of its own, that raises its events through its
+// connection point as well.
 class Control : public ScriptDispatch,
                 public IOleObject,
                 public IOleInPlaceObject,
                 public IViewObject2,
-                public IPersistStreamInit {
+                public IPersistStreamInit,
+                public EventSource,
+                public ControlSite {
  public:
   Control(boost::shared_ptr<ActiveXHost> host, PluginCorePtr plugin);
   ~Control() override;
@@ -74,7 +79,7 @@ class Control : public ScriptDispatch,
   HRESULT STDMETHODCALLTYPE Load(LPSTREAM) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Save(LPSTREAM, BOOL) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE GetSizeMax(ULARGE_INTEGER* size) override;
-  HRESULT STDMETHODCALLTYPE InitNew() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE InitNew() override { return S_OK; }  // and of IPersistPropertyBag
 
  protected:
   JSAPIAuto* Target() override { return plugin_->getRootJSAPI().get(); }

@@ -3,6 +3,31 @@
 #include "platform/windows/module.h"
 
 namespace FB::ActiveX {
+namespace {
+
+// The interface that the class implements as its default source.
+GUID DefaultSourceOf(ITypeInfo& type) {
+  TYPEATTR* attributes = nullptr;
+  if (FAILED(type.GetTypeAttr(&attributes))) return GUID_NULL;
+  const UINT count = attributes->cImplTypes;
+  type.ReleaseTypeAttr(attributes);
+  for (UINT i = 0; i < count; ++i) {
+    INT flags = 0;
+    HREFTYPE reference = 0;
+    ITypeInfo* found = nullptr;
+    if (FAILED(type.GetImplTypeFlags(i, &flags)) || flags != (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE) ||
+        FAILED(type.GetRefTypeOfImplType(i, &reference)) || FAILED(type.GetRefTypeInfo(reference, &found)))
+      continue;
+    const Held<ITypeInfo> source(found);
+    if (FAILED(source->GetTypeAttr(&attributes))) continue;
+    const GUID id = attributes->guid;
+    source->ReleaseTypeAttr(attributes);
+    return id;
+  }
+  return GUID_NULL;
+}
+
+}  // namespace
 
 Held<ITypeLib> LoadOwnTypeLibrary() {
   ITypeLib* library = nullptr;
@@ -32,6 +57,21 @@ const GUID& OwnControlClass() {
     return library ? ControlClassOf(*library) : GUID_NULL;
   }();
   return control;
+}
+
+Held<ITypeInfo> OwnControlType() {
+  const Held<ITypeLib> library = LoadOwnTypeLibrary();
+  ITypeInfo* type = nullptr;
+  if (library) library->GetTypeInfoOfGuid(OwnControlClass(), &type);
+  return Held<ITypeInfo>(type);
+}
+
+const GUID& OwnEventSource() {
+  static const GUID source = [] {
+    const Held<ITypeInfo> type = OwnControlType();
+    return type ? DefaultSourceOf(*type) : GUID_NULL;
+  }();
+  return source;
 }
 
 }  // namespace FB::ActiveX

@@ -13,4 +13,8 @@ GUID ControlClassOf(ITypeLib& library);
 // The same, read once from the library's own type library.
 const GUID& OwnControlClass();
 
+// The control's class as the type library describes it, and the interface of the events that it raises.
+Held<ITypeInfo> OwnControlType();
+const GUID& OwnEventSource();
+
 }  // namespace FB::ActiveX

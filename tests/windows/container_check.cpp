@@ -1,6 +1,8 @@
 // The control inside Wine's ATL container, as a browser would hold it: it is made by its name, activated in a
 // window, clicked, flown, and asked for a picture of what it drew.
 
+#include <objsafe.h>
+#include <ocidl.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -34,6 +36,62 @@ class Listener : public StackDispatch {
     return S_OK;
   }
 };
+
+// A container's sink of the control's events: it knows one event by name and counts its calls.
+class Sink : public StackDispatch {
+ public:
+  int calls = 0;
+
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override {
+    if (lstrcmpW(names[0], L"onFireSceneMouseDbClick") != 0) return DISP_E_UNKNOWNNAME;
+    ids[0] = kDoubleClick;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*,
+                                   EXCEPINFO*, UINT*) override {
+    if (id != kDoubleClick) return DISP_E_MEMBERNOTFOUND;
+    calls += parameters && parameters->cArgs == 4;
+    return S_OK;
+  }
+
+ private:
+  static constexpr DISPID kDoubleClick = 7;
+};
+
+// The control's event interface, as its class description names it, and the sink connected to it.
+DWORD Connect(IUnknown& control, Sink& sink) {
+  IProvideClassInfo2* description = nullptr;
+  IConnectionPointContainer* points = nullptr;
+  IConnectionPoint* point = nullptr;
+  GUID source = GUID_NULL;
+  DWORD cookie = 0;
+  if (SUCCEEDED(control.QueryInterface(IID_IProvideClassInfo2, reinterpret_cast<void**>(&description))))
+    description->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &source);
+  if (SUCCEEDED(control.QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&points))) &&
+      SUCCEEDED(points->FindConnectionPoint(source, &point)))
+    point->Advise(&sink, &cookie);
+  wchar_t spelled[40] = L"";
+  StringFromGUID2(source, spelled, 40);
+  std::printf("source %ls\nconnected %s\n", spelled, cookie ? "yes" : "no");
+  if (point) point->Release();
+  if (points) points->Release();
+  if (description) description->Release();
+  return cookie;
+}
+
+// Whether a page's scripts and parameters may reach the control, as a browser asks before it lets them.
+void AskSafety(IUnknown& control) {
+  IObjectSafety* safety = nullptr;
+  DWORD supported = 0;
+  DWORD enabled = 0;
+  if (SUCCEEDED(control.QueryInterface(IID_IObjectSafety, reinterpret_cast<void**>(&safety)))) {
+    safety->SetInterfaceSafetyOptions(IID_IDispatch, INTERFACESAFE_FOR_UNTRUSTED_CALLER,
+                                      INTERFACESAFE_FOR_UNTRUSTED_CALLER);
+    safety->GetInterfaceSafetyOptions(IID_IDispatch, &supported, &enabled);
+    safety->Release();
+  }
+  std::printf("safe for scripts %s\n", enabled & INTERFACESAFE_FOR_UNTRUSTED_CALLER ? "yes" : "no");
+}
 
 // Calls the object's method by name with the arguments, given first to last, and answers its result.
 VARIANT CallMethod(IDispatch& object, const wchar_t* name, std::initializer_list<VARIANT> arguments,
@@ -220,6 +278,9 @@ int main(int count, char** arguments) {
   HWND window = nullptr;
   if (placed) placed->GetWindow(&window);
   Listener listener;
+  Sink sink;
+  Connect(*control, sink);
+  AskSafety(*control);
   VARIANT event{};
   V_VT(&event) = VT_BSTR;
   V_BSTR(&event) = SysAllocString(L"onFireSceneMouseDbClick");
@@ -231,8 +292,8 @@ int main(int count, char** arguments) {
   PostMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(160, 120));
   PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(160, 120));
   for (int wait = 0; wait < 50 && listener.calls == 0; ++wait) PumpFor(100);  // however slow the machine
-  std::printf("listened %s\nheard %d with %u values\n", SUCCEEDED(added) ? "yes" : "no", listener.calls,
-              listener.values);
+  std::printf("listened %s\nheard %d with %u values\nsink heard %d\n", SUCCEEDED(added) ? "yes" : "no",
+              listener.calls, listener.values, sink.calls);
   SysFreeString(V_BSTR(&event));
   if (script) Unpack(*script);
   if (script) Fly(*script);

@@ -30,6 +30,11 @@ class Container(unittest.TestCase):
         self.assertEqual((lines.get("made"), lines.get("drawn")), ("yes", "yes"), output)
         # The listener hears the double click after the message that brought it: button, keys, x and y.
         self.assertEqual((lines.get("listened"), lines.get("heard")), ("yes", "1 with 4 values"), output)
+        # A container's sink hears it too, through the connection point of the source interface that the
+        # class description names; and the browser may let scripts call the control.
+        self.assertEqual(lines.get("source"), "{E5540D8B-B0BD-439D-A095-8E36BEF1FFBD}", output)
+        self.assertEqual((lines.get("connected"), lines.get("sink"), lines.get("safe")),
+                         ("yes", "heard 1", "for scripts yes"), output)
         self.assertEqual(lines.get("unpacked"), "2", output)
         # Only the control's timers move the camera on a flight: it left the first view for Rome.
         self.assertRegex(lines.get("flew", ""), r"^from 1[5-9] to 1[23]$", output)  # Rome is at 12.5
