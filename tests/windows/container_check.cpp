@@ -1,5 +1,5 @@
 // The control inside Wine's ATL container, as a browser would hold it: it is made by its name, activated in a
-// window, clicked, flown, and asked for a picture of what it drew.
+// window, clicked, flown, steered by wheel, drag and keys, and asked for a picture of what it drew.
 
 #include <objsafe.h>
 #include <ocidl.h>
@@ -202,6 +202,42 @@ void Fly(IDispatch& root) {
   VariantClear(&globe);
 }
 
+// The camera's state as the one number of it that a person's input should change.
+double CameraValue(IDispatch& root, const wchar_t* name) {
+  VARIANT globe = GetProperty(root, L"Globe");
+  VARIANT state = V_VT(&globe) == VT_DISPATCH ? GetProperty(*V_DISPATCH(&globe), L"CameraState") : VARIANT{};
+  VARIANT value = V_VT(&state) == VT_DISPATCH ? GetProperty(*V_DISPATCH(&state), name) : VARIANT{};
+  VariantChangeType(&value, &value, 0, VT_R8);
+  VariantClear(&state);
+  VariantClear(&globe);
+  return V_VT(&value) == VT_R8 ? V_R8(&value) : 0;
+}
+
+// What the wheel, a drag and a held arrow key do to the camera, as the messages of the window bring them.
+void Steer(IDispatch& root, HWND window) {
+  const double distance = CameraValue(root, L"Distance");
+  POINT middle{160, 120};
+  ClientToScreen(window, &middle);  // the wheel tells the screen's position
+  PostMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, 3 * WHEEL_DELTA), MAKELPARAM(middle.x, middle.y));
+  PumpFor(1500);
+  std::printf("wheel %s\n", CameraValue(root, L"Distance") < distance * 0.95 ? "nearer" : "not nearer");
+
+  const double longitude = CameraValue(root, L"Longitude");
+  PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, 120));
+  for (int x = 170; x <= 260; x += 10) PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, 120));
+  PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(260, 120));
+  PumpFor(1500);
+  const double dragged = CameraValue(root, L"Longitude");
+  std::printf("drag %s\n", dragged < longitude - 0.1 ? "west" : dragged > longitude + 0.1 ? "east" : "still");
+
+  const double latitude = CameraValue(root, L"Latitude");
+  PostMessageW(window, WM_KEYDOWN, VK_UP, 0);
+  PumpFor(800);
+  PostMessageW(window, WM_KEYUP, VK_UP, 0);
+  PumpFor(800);
+  std::printf("up key %s\n", CameraValue(root, L"Latitude") > latitude + 0.01 ? "north" : "not north");
+}
+
 void PumpFor(DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
   MSG message;
@@ -297,6 +333,7 @@ int main(int count, char** arguments) {
   SysFreeString(V_BSTR(&event));
   if (script) Unpack(*script);
   if (script) Fly(*script);
+  if (script) Steer(*script, window);
   if (placed) placed->Release();
   if (script) script->Release();
 

@@ -24,7 +24,7 @@ class Container(unittest.TestCase):
     def tearDownClass(cls):
         cls.wine.close()
 
-    def test_the_control_draws_hears_a_click_flies_unpacks_a_safe_array_and_lets_the_library_unload(self):
+    def test_the_control_draws_hears_input_flies_unpacks_a_safe_array_and_lets_the_library_unload(self):
         output = self.wine.run(r"C:\orvane\container_check.exe")
         lines = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
         self.assertEqual((lines.get("made"), lines.get("drawn")), ("yes", "yes"), output)
@@ -38,6 +38,9 @@ class Container(unittest.TestCase):
         self.assertEqual(lines.get("unpacked"), "2", output)
         # Only the control's timers move the camera on a flight: it left the first view for Rome.
         self.assertRegex(lines.get("flew", ""), r"^from 1[5-9] to 1[23]$", output)  # Rome is at 12.5
+        # The wheel brings the camera nearer, a drag to the east pulls the earth along, an arrow key pans north.
+        self.assertEqual((lines.get("wheel"), lines.get("drag"), lines.get("up")), ("nearer", "west", "key north"),
+                         output)
         # Over Italy the land fills the picture.
         self.assertGreater(int(lines["lit"].rstrip("%")), 60, output)
         red, green, blue = map(int, lines["middle"].split())
