@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/common/library_export.h"
+
 namespace KyC {
 
 // An ordered map, walked by positions in the order of its keys.
@@ -10,23 +12,34 @@ class KyMap {
  public:
   using POSITION = typename std::map<Key, Value>::const_iterator;
 
-  int GetCount() const { return static_cast<int>(entries_.size()); }
+  // Written out rather than defaulted, so that the Windows library can export each instance's own.
+  KY_EXPORT KyMap() {}
+  KY_EXPORT KyMap(const KyMap& other) : entries_(other.entries_) {}
+  KY_EXPORT KyMap& operator=(const KyMap& other) {
+    entries_ = other.entries_;
+    return *this;
+  }
+  KyMap(KyMap&&) = default;
+  KyMap& operator=(KyMap&&) = default;
+  KY_EXPORT ~KyMap() {}
 
-  bool Lookup(const Key& key, Value& value) const {
+  KY_EXPORT int GetCount() const { return static_cast<int>(entries_.size()); }
+
+  KY_EXPORT bool Lookup(const Key& key, Value& value) const {
     const POSITION found = entries_.find(key);
     if (IsEOF(found)) return false;
     value = found->second;
     return true;
   }
 
-  void SetAt(const Key& key, const Value& value) { entries_[key] = value; }
-  Value& operator[](const Key& key) { return entries_[key]; }
-  bool RemoveKey(const Key& key) { return entries_.erase(key) > 0; }
-  void RemoveAll() { entries_.clear(); }
+  KY_EXPORT void SetAt(const Key& key, const Value& value) { entries_[key] = value; }
+  KY_EXPORT Value& operator[](const Key& key) { return entries_[key]; }
+  KY_EXPORT bool RemoveKey(const Key& key) { return entries_.erase(key) > 0; }
+  KY_EXPORT void RemoveAll() { entries_.clear(); }
 
-  POSITION GetStartPosition() const { return entries_.begin(); }
-  bool IsEOF(POSITION position) const { return position == entries_.end(); }
-  void GetNextAssoc(POSITION& position, Key& key, Value& value) const {
+  KY_EXPORT POSITION GetStartPosition() const { return entries_.begin(); }
+  KY_EXPORT bool IsEOF(POSITION position) const { return position == entries_.end(); }
+  KY_EXPORT void GetNextAssoc(POSITION& position, Key& key, Value& value) const {
     key = position->first;
     value = position->second;
     ++position;
