@@ -35,13 +35,15 @@ NPError New(char* type, NPP npp, uint16_t, int16_t, char*[], char*[], NPSavedDat
   return answer;
 }
 
-// Objects that scripts still hold refuse every call from now on.
+// Objects that scripts still hold refuse every call from now on. The closed window lets the engine's window
+// go, which would otherwise keep drawing in it until the library unloads.
 NPError Destroy(NPP npp, NPSavedData** saved) {
   if (saved) *saved = nullptr;
   const std::unique_ptr<Instance> instance(InstanceOf(npp));
   if (!instance) return NPERR_INVALID_INSTANCE_ERROR;
   npp->pdata = nullptr;
   instance->plugin->SetWindow(nullptr);
+  if (instance->window) instance->window->Close();
   instance->window.reset();
   instance->host->shutdown();
   instance->host->freeRetainedObjects();

@@ -15,6 +15,7 @@ void FitWindow(Instance& instance, const NPWindow& given) {
   auto* current = static_cast<Platform::ChildWindow*>(instance.window.get());
   if (current && GetParent(current->GetHandle()) == parent) return current->Move(area);
   instance.plugin->SetWindow(nullptr);
+  if (current) current->Close();  // so that the engine's window lets it go
   instance.window.reset();
   if (!parent) return;
   auto made = std::make_shared<Platform::ChildWindow>(
