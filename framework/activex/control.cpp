@@ -103,6 +103,7 @@ HRESULT Control::Activate(IOleClientSite* site, HWND parent, LPCRECT area) {
 
   window_ =
       std::make_shared<Platform::ChildWindow>(parent, placed, [this](UINT message, WPARAM word, LPARAM data) {
+        if (!window_) return false;  // a message on its way while the window goes
         const std::optional<PluginEvent> event = Windows::EventOf(window_->GetHandle(), message, word, data);
         return event && plugin_->SendEvent(*event);
       });
@@ -142,6 +143,10 @@ HRESULT Control::GetWindow(HWND* window) {
 HRESULT Control::InPlaceDeactivate() {
   if (!window_) return S_OK;
   plugin_->SetWindow(nullptr);
+  // The plug-in keeps the window until it goes itself; the engine's window lets it go, and draws in it no
+  // more.
+  ShowWindow(window_->GetHandle(), SW_HIDE);
+  window_->Close();
   window_.reset();
   if (placeSite_) placeSite_->OnInPlaceDeactivate();
   placeSite_.reset();

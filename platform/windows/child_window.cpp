@@ -13,6 +13,14 @@ namespace {
 
 constexpr const wchar_t* kClassName = L"OrvanePluginWindow";
 
+// Device pixels to one CSS pixel.
+double SystemPixelRatio() {
+  const HDC screen = GetDC(nullptr);
+  const double ratio = GetDeviceCaps(screen, LOGPIXELSX) / 96.0;
+  ReleaseDC(nullptr, screen);
+  return ratio;
+}
+
 // The system's cursors by number, as its headers give them only for the narrow calls.
 WORD SystemCursorFor(Cursor cursor) {
   constexpr WORD kArrow = 32512, kCross = 32515, kSizeNorthSouth = 32645, kSizeAll = 32646, kNo = 32648,
@@ -125,7 +133,7 @@ class ChildWindow::Context {
 };
 
 ChildWindow::ChildWindow(HWND parent, const RECT& area, MessageListener listener)
-    : listener_(std::move(listener)) {
+    : listener_(std::move(listener)), pixelRatio_(SystemPixelRatio()) {
   RegisterClassOnce();
   window_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                             area.left, area.top, area.right - area.left, area.bottom - area.top, parent,
@@ -148,11 +156,8 @@ void ChildWindow::Move(const RECT& area) {
 WindowSize ChildWindow::GetSize() const {
   RECT client{};
   GetClientRect(window_, &client);
-  const HDC screen = GetDC(nullptr);
-  const double ratio = GetDeviceCaps(screen, LOGPIXELSX) / 96.0;
-  ReleaseDC(nullptr, screen);
-  return {static_cast<int>((client.right - client.left) / ratio),
-          static_cast<int>((client.bottom - client.top) / ratio), ratio};
+  return {static_cast<int>((client.right - client.left) / pixelRatio_),
+          static_cast<int>((client.bottom - client.top) / pixelRatio_), pixelRatio_};
 }
 
 // Without OpenGL 3.3 the scripts still work; the reason is told once.

@@ -36,6 +36,7 @@ class ChildWindow : public Window {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM word, LPARAM data);
 
   MessageListener listener_;
+  double pixelRatio_;  // the system's, which stays for the life of a program that declares no awareness of it
   HWND window_ = nullptr;
   std::unique_ptr<Context> context_;
   bool contextFailed_ = false;

@@ -287,6 +287,17 @@ void DescribePicture(IUnknown& control, int width, int height, const char* keptA
   view->Release();
 }
 
+// Hidden, the control takes its window from the container's sight, and stops drawing in it.
+void Deactivate(IUnknown& control, HWND window) {
+  IOleObject* object = nullptr;
+  if (SUCCEEDED(control.QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&object)))) {
+    object->DoVerb(OLEIVERB_HIDE, nullptr, nullptr, 0, nullptr, nullptr);
+    object->Release();
+  }
+  PumpFor(200);
+  std::printf("window after hiding %s\n", IsWindowVisible(window) ? "shown" : "hidden");
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -340,6 +351,7 @@ int main(int count, char** arguments) {
   RECT client{};
   GetClientRect(frame, &client);
   DescribePicture(*control, client.right, client.bottom, count > 1 ? arguments[1] : nullptr);
+  Deactivate(*control, window);
   control->Release();
   if (container) container->Release();
   DestroyWindow(frame);

@@ -45,6 +45,7 @@ class Container(unittest.TestCase):
         self.assertGreater(int(lines["lit"].rstrip("%")), 60, output)
         red, green, blue = map(int, lines["middle"].split())
         self.assertGreater(red + green + blue, 150, output)
+        self.assertEqual(lines.get("window"), "after hiding hidden", output)
         # Once nothing of it is in use, COM lets the library go; its engine shuts down and the process ends.
         self.assertEqual(lines.get("unloaded"), "yes", output)
         self.assertIn("done", output.splitlines())
