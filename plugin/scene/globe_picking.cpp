@@ -61,6 +61,7 @@ void KyAGlobeAPI::DeclarePicking(Names& names) {
       .Method("ScreenToScene", &KyC::KyCamera::ScreenToWorld);
   names.Method("HitTest", &HitTest)
       .Method("GetSelectedObjectLayer", &GetSelectedObjectLayer)
+      // The selected object's layer is the one that holds it: there is nothing to set.
       .Method("SetSelectedObjectLayer", [](Window&, const KyLayer*) {})
       .Method("GetZ",
               [](Window& window, double x, double y) {
