@@ -1,8 +1,6 @@
 #include "engine/common/file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <fstream>
 
 #include "platform/system.h"
 
@@ -11,28 +9,53 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, Closer>;
-
-bool ReadHere(const KyString& path, std::string& bytes) {
-  std::error_code error;
-  // This also turns away folders, and devices that never end.
-  const std::uintmax_t size = fs::file_size(path.Bytes(), error);
-  const File file(error || size > bytes.max_size() ? nullptr : std::fopen(path.Cstr(), "rb"));
-  if (!file) return false;
-  bytes.resize(static_cast<size_t>(size));
-  return std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+// What `spell` answers, as UTF-8 in a std::string; or "" where the name has no UTF-8 spelling.
+template <class Spell>
+std::string Spelt(Spell spell) {
+  try {
+    const std::u8string text = spell();
+    return {text.begin(), text.end()};
+  } catch (const fs::filesystem_error&) {
+    return {};
+  }
 }
 
-bool WriteInPlace(const KyString& path, std::string_view bytes) {
-  File file(std::fopen(path.Cstr(), "wb"));
-  return file && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-         std::fclose(file.release()) == 0;
+bool ReadHere(const KyString& path, std::string& bytes) {
+  const fs::path file = PathOfUtf8(path.Bytes());
+  std::error_code error;
+  // This also turns away folders, and devices that never end.
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size > bytes.max_size()) return false;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return false;
+  bytes.resize(static_cast<size_t>(size));
+  return static_cast<bool>(stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
+bool WriteInPlace(const fs::path& file, std::string_view bytes) {
+  std::ofstream stream(file, std::ios::binary);
+  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  stream.close();
+  return !stream.fail();
 }
 
 }  // namespace
+
+fs::path PathOfUtf8(std::string_view utf8) {
+  try {
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+  } catch (const fs::filesystem_error&) {
+    return {};
+  }
+}
+
+std::string Utf8OfPath(const fs::path& path) {
+  return Spelt([&] { return path.u8string(); });
+}
+
+std::string GenericUtf8OfPath(const fs::path& path) {
+  return Spelt([&] { return path.generic_u8string(); });
+}
 
 std::optional<std::string> KyFile::ReadLocal(const KyString& path) {
   std::string bytes;
@@ -44,16 +67,17 @@ KyString KyFile::GetModulePath(const KyString& /*library*/) { return Platform::G
 
 bool KyFile::MkDir(const KyString& path) {
   std::error_code error;
-  fs::create_directories(fs::path(path.Bytes()) / ".", error);
+  fs::create_directories(PathOfUtf8(path.Bytes()) / ".", error);
   if (error) Platform::Report("cannot make the folder " + path.Bytes() + ": " + error.message());
   return !error;
 }
 
 std::uint64_t KyFile::GetVersion(const KyString& path) {
   std::error_code error;
-  const std::uint64_t size = fs::file_size(path.Bytes(), error);
+  const fs::path file = PathOfUtf8(path.Bytes());
+  const std::uint64_t size = fs::file_size(file, error);
   if (error) return 0;
-  const auto written = fs::last_write_time(path.Bytes(), error).time_since_epoch().count();
+  const auto written = fs::last_write_time(file, error).time_since_epoch().count();
   return static_cast<std::uint64_t>(written) ^ size << 32;
 }
 
@@ -66,7 +90,7 @@ std::optional<std::string> KyFile::Read(const KyString& path) {
 
 bool KyFile::Delete(const KyString& path) {
   std::error_code error;
-  fs::remove(path.Bytes(), error);
+  fs::remove(PathOfUtf8(path.Bytes()), error);
   if (!error) Platform::KeepFile(path.Bytes());
   return !error;
 }
@@ -74,22 +98,23 @@ bool KyFile::Delete(const KyString& path) {
 void KyFile::RecurseDelete(const KyString& path) {
   if (path.IsEmpty()) return;
   std::error_code error;
-  fs::remove_all(path.Bytes(), error);
+  fs::remove_all(PathOfUtf8(path.Bytes()), error);
   if (error) Platform::Report("cannot delete all of " + path.Bytes() + ": " + error.message());
 }
 
 bool KyFile::Write(const KyString& path, std::string_view bytes) {
-  const KyString draft = path + ".part";
+  const fs::path file = PathOfUtf8(path.Bytes());
+  const fs::path draft = PathOfUtf8(path.Bytes() + ".part");
   std::error_code error;
-  fs::create_directories(fs::path(path.Bytes()).parent_path(), error);
+  fs::create_directories(file.parent_path(), error);
   if (WriteInPlace(draft, bytes)) {
-    fs::rename(draft.Bytes(), path.Bytes(), error);
+    fs::rename(draft, file, error);
     if (!error) {
       Platform::KeepFile(path.Bytes());
       return true;
     }
   }
-  fs::remove(draft.Bytes(), error);
+  fs::remove(draft, error);
   Platform::Report("cannot write " + path.Bytes());
   return false;
 }

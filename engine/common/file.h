@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,14 @@
 #include "engine/common/ky_string.h"
 
 namespace KyC {
+
+// Paths are UTF-8 everywhere, but on Windows std::filesystem and the streams read a std::string in the ANSI
+// code page: so a path is made from its text, and spelt again, only through these. Elsewhere they copy the
+// bytes. On Windows, text that is not UTF-8 makes an empty path, which names no file, and a name that UTF-8
+// cannot spell comes back empty.
+std::filesystem::path PathOfUtf8(std::string_view utf8);
+std::string Utf8OfPath(const std::filesystem::path& path);         // with the system's separators
+std::string GenericUtf8OfPath(const std::filesystem::path& path);  // with '/'
 
 // Files, and the folders that every scene in the process shares. A failure is reported to the platform.
 class KyFile {

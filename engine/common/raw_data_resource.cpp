@@ -32,8 +32,8 @@ std::optional<std::string_view> TakeField(std::string_view& rest) {
 bool KyRawDataResource::BuilderResource(const KyString& outputFile, const KyString& sourceFolder) {
   std::error_code error;
   std::set<std::string> names;  // sorted, so that the same files always give the same pack
-  for (const auto& entry : std::filesystem::directory_iterator(sourceFolder.Bytes(), error)) {
-    if (entry.is_regular_file()) names.insert(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(PathOfUtf8(sourceFolder.Bytes()), error)) {
+    if (entry.is_regular_file()) names.insert(Utf8OfPath(entry.path().filename()));
   }
   if (error) {
     Platform::Report("cannot list " + sourceFolder.Bytes());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/common/file.h"
 #include "engine/data/field_table.h"
 #include "engine/data/from_the_end.h"
 #include "platform/system.h"
@@ -16,13 +17,14 @@ bool IsFileKind(Kind kind) { return kind == Kind::kGeoJson || kind == Kind::kGeo
 
 // Two spellings of one path are one file.
 std::string SameFileKey(const std::string& path) {
+  const std::filesystem::path given = PathOfUtf8(path);
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
+  const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+  return Utf8OfPath((error ? given : absolute).lexically_normal());
 }
 
 Kind FileKind(const KyString& path) {
-  const std::string extension = std::filesystem::path(path.Bytes()).extension().string();
+  const std::string extension = Utf8OfPath(PathOfUtf8(path.Bytes()).extension());
   return KyFieldTable::SameName(extension, ".gpkg") ? Kind::kGeoPackage : Kind::kGeoJson;
 }
 
@@ -35,8 +37,8 @@ struct Titles {
 
 Titles TitlesOf(const KyDataManager::Connection& connection, Kind kind) {
   if (IsFileKind(kind)) {
-    const std::filesystem::path file(connection.server.Bytes());
-    return {connection.server, file.stem().string(), file.filename().string()};
+    const std::filesystem::path file = PathOfUtf8(connection.server.Bytes());
+    return {connection.server, Utf8OfPath(file.stem()), Utf8OfPath(file.filename())};
   }
   // Nothing of the login is in the name.
   return {connection.driver + ":" + connection.server + "/" + connection.database, connection.database,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/common/file.h"
 #include "engine/data/data_source.h"
 #include "engine/data/field_table.h"
 #include "engine/data/query.h"
@@ -36,7 +37,7 @@ void WalkAll(const KyFeatureStore& features, const std::function<void(KyFeature&
 }
 
 std::unique_ptr<KyDataStore> OpenCopyStore(const std::string& path, int kind) {
-  const bool exists = std::filesystem::exists(path);
+  const bool exists = std::filesystem::exists(PathOfUtf8(path));
   switch (kind) {
     case 0:
       // One file is one table, so a file that is there would be replaced.
@@ -115,7 +116,7 @@ bool KyFeatureDataset::Save() {
 }
 
 bool KyFeatureDataset::SaveAs(const KyString& path) {
-  const std::string extension = std::filesystem::path(path.Bytes()).extension().string();
+  const std::string extension = Utf8OfPath(PathOfUtf8(path.Bytes()).extension());
   return SaveCopy(path, GetName(), KyFieldTable::SameName(extension, ".gpkg") ? 1 : 0);
 }
 

@@ -2,7 +2,12 @@
 
 #include "platform/database.h"
 
+// The narrow calls read and write the ANSI code page on Windows, so there UNICODE makes each call, text type
+// and SQL_C_TCHAR the wide one, in UTF-16. Elsewhere they are the narrow ones, which take UTF-8 as it is.
 #ifdef _WIN32
+#ifndef UNICODE
+#define UNICODE
+#endif
 #include <windows.h>  // whose types the ODBC headers take for granted there
 #endif
 
@@ -10,11 +15,38 @@
 #include <sqlext.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "platform/odbc/odbc_login.h"
+#ifdef _WIN32
+#include "platform/windows/text.h"
+#endif
 
 namespace Platform {
 namespace {
+
+// Text for the driver manager, with a closing NUL, and text from it.
+#ifdef _WIN32
+std::vector<SQLTCHAR> ToDriver(std::string_view utf8) {
+  const std::wstring wide = Wide(utf8);
+  return {wide.c_str(), wide.c_str() + wide.size() + 1};
+}
+std::string FromDriver(const SQLTCHAR* text) { return Utf8(text); }
+std::string FromDriver(const std::vector<std::uint8_t>& bytes) {
+  std::wstring wide(bytes.size() / sizeof(SQLTCHAR), L'\0');
+  std::memcpy(wide.data(), bytes.data(), wide.size() * sizeof(SQLTCHAR));
+  return Utf8(wide);
+}
+#else
+std::vector<SQLTCHAR> ToDriver(std::string_view utf8) {
+  std::vector<SQLTCHAR> text(utf8.begin(), utf8.end());
+  text.push_back(0);
+  return text;
+}
+std::string FromDriver(const SQLTCHAR* text) { return reinterpret_cast<const char*>(text); }
+std::string FromDriver(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+#endif
 
 constexpr SQLULEN kLoginSeconds = 10;
 constexpr SQLULEN kStatementSeconds = 30;
@@ -40,14 +72,14 @@ bool Succeeded(SQLRETURN result) { return result == SQL_SUCCESS || result == SQL
 
 // The driver's first message about the handle, in one line.
 std::string Diagnose(const Handle& handle) {
-  SQLCHAR state[6] = {};
-  SQLCHAR message[1024] = {};
+  SQLTCHAR state[6] = {};
+  SQLTCHAR message[1024] = {};
   SQLINTEGER native = 0;
   SQLSMALLINT length = 0;
-  if (!Succeeded(
-          SQLGetDiagRec(handle.GetType(), handle.Get(), 1, state, &native, message, sizeof message, &length)))
+  if (!Succeeded(SQLGetDiagRec(handle.GetType(), handle.Get(), 1, state, &native, message, std::size(message),
+                               &length)))
     return "the driver gave no reason";
-  std::string text = reinterpret_cast<const char*>(message);
+  std::string text = FromDriver(message);
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
 }
@@ -80,7 +112,7 @@ class OdbcStatement : public DatabaseStatement {
   bool Prepare(const std::string& sql) {
     if (handle_.Get() == SQL_NULL_HANDLE) return false;
     SQLSetStmtAttr(handle_.Get(), SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(kStatementSeconds), 0);
-    return errors_.Check(SQLPrepare(handle_.Get(), (SQLCHAR*)sql.c_str(), SQL_NTS), handle_);
+    return errors_.Check(SQLPrepare(handle_.Get(), ToDriver(sql).data(), SQL_NTS), handle_);
   }
 
   void Bind(int index, std::int64_t value) override {
@@ -88,7 +120,8 @@ class OdbcStatement : public DatabaseStatement {
   }
   void Bind(int index, double value) override { Keep(index, SQL_C_DOUBLE, SQL_DOUBLE, &value, sizeof value); }
   void Bind(int index, std::string_view text) override {
-    Keep(index, SQL_C_CHAR, SQL_LONGVARCHAR, text.data(), text.size());
+    const std::vector<SQLTCHAR> value = ToDriver(text);
+    Keep(index, SQL_C_TCHAR, SQL_LONGVARCHAR, value.data(), (value.size() - 1) * sizeof(SQLTCHAR));
   }
   void BindBytes(int index, std::span<const std::uint8_t> bytes) override {
     Keep(index, SQL_C_BINARY, SQL_LONGVARBINARY, bytes.data(), bytes.size());
@@ -123,8 +156,8 @@ class OdbcStatement : public DatabaseStatement {
   }
 
   bool AskTables(const std::string& name) {
-    return errors_.Check(SQLTables(handle_.Get(), nullptr, 0, nullptr, 0, (SQLCHAR*)name.c_str(), SQL_NTS,
-                                   (SQLCHAR*)"TABLE", SQL_NTS),
+    return errors_.Check(SQLTables(handle_.Get(), nullptr, 0, nullptr, 0, ToDriver(name).data(), SQL_NTS,
+                                   ToDriver("TABLE").data(), SQL_NTS),
                          handle_);
   }
 
@@ -138,9 +171,9 @@ class OdbcStatement : public DatabaseStatement {
   }
 
   std::optional<std::string> GetText(int column) override {
-    std::optional<std::vector<std::uint8_t>> bytes = Read(column, SQL_C_CHAR);
+    std::optional<std::vector<std::uint8_t>> bytes = Read(column, SQL_C_TCHAR);
     if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    return FromDriver(*bytes);
   }
 
   std::optional<std::vector<std::uint8_t>> GetBytes(int column) override {
@@ -167,7 +200,7 @@ class OdbcStatement : public DatabaseStatement {
     std::vector<std::uint8_t> value;
     std::uint8_t piece[4096];
     // Text comes with a closing NUL in each piece.
-    const size_t terminator = cType == SQL_C_CHAR ? 1 : 0;
+    const size_t terminator = cType == SQL_C_TCHAR ? sizeof(SQLTCHAR) : 0;
     for (;;) {
       SQLLEN length = 0;
       const SQLRETURN result = SQLGetData(handle_.Get(), static_cast<SQLUSMALLINT>(column + 1), cType, piece,
@@ -204,10 +237,10 @@ class OdbcDatabase : public Database {
     connection_.emplace(SQL_HANDLE_DBC, environment_.Get());
     SQLSetConnectAttr(connection_->Get(), SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginSeconds),
                       0);
-    SQLCHAR answered[1024];
+    SQLTCHAR answered[1024];
     SQLSMALLINT length = 0;
-    const SQLRETURN result = SQLDriverConnect(connection_->Get(), nullptr, (SQLCHAR*)text->c_str(), SQL_NTS,
-                                              answered, sizeof answered, &length, SQL_DRIVER_NOPROMPT);
+    const SQLRETURN result = SQLDriverConnect(connection_->Get(), nullptr, ToDriver(*text).data(), SQL_NTS,
+                                              answered, std::size(answered), &length, SQL_DRIVER_NOPROMPT);
     if (!errors_.Check(result, *connection_)) {
       error = errors_.last;
       connection_.reset();
@@ -271,24 +304,25 @@ class OdbcDatabase : public Database {
   }
 
   bool IsInstalled(const std::string& driver) {
-    SQLCHAR name[256];
-    SQLCHAR attributes[1024];
+    SQLTCHAR name[256];
+    SQLTCHAR attributes[1024];
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT attributesLength = 0;
     for (SQLUSMALLINT direction = SQL_FETCH_FIRST;
-         Succeeded(SQLDrivers(environment_.Get(), direction, name, sizeof name, &nameLength, attributes,
-                              sizeof attributes, &attributesLength));
+         Succeeded(SQLDrivers(environment_.Get(), direction, name, std::size(name), &nameLength, attributes,
+                              std::size(attributes), &attributesLength));
          direction = SQL_FETCH_NEXT) {
-      if (driver == reinterpret_cast<const char*>(name)) return true;
+      if (driver == FromDriver(name)) return true;
     }
     return false;
   }
 
   std::string GetQuote() {
-    char quote[8] = {};
+    SQLTCHAR quote[8] = {};
     SQLSMALLINT length = 0;
     SQLGetInfo(connection_->Get(), SQL_IDENTIFIER_QUOTE_CHAR, quote, sizeof quote, &length);
-    return quote[0] == ' ' || quote[0] == '\0' ? "\"" : std::string(1, quote[0]);
+    const std::string spelt = FromDriver(quote);
+    return spelt.empty() || spelt[0] == ' ' ? "\"" : spelt.substr(0, 1);
   }
 
   bool End(SQLSMALLINT how) {

@@ -1,16 +1,22 @@
 // Runs a script file in Wine's JScript as a page would run it: the control is `plugin`, `report(line)`
 // prints a line and `report.done()` ends the run. Messages are pumped meanwhile, so that the control's
-// events reach the script's listeners.
+// events reach the script's listeners. With --in-window the control is first placed in a window of Wine's
+// ATL container, as a page shows it, so that it has a globe.
 
 #include <activscp.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tests/windows/stack_object.h"
+
+using AxWinInit = BOOL(WINAPI*)();
+using AxCreateControl = HRESULT(WINAPI*)(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID,
+                                         IUnknown*);
 
 namespace {
 
@@ -108,12 +114,29 @@ Interface* Make(const wchar_t* name, REFIID id) {
   return static_cast<Interface*>(made);
 }
 
+// The control in a window of its own container, which keeps it until the process ends.
+IUnknown* MakeInWindow(const wchar_t* name) {
+  const HMODULE atl = LoadLibraryW(L"atl.dll");
+  const auto init = reinterpret_cast<AxWinInit>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxWinInit")));
+  const auto create =
+      reinterpret_cast<AxCreateControl>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxCreateControlEx")));
+  if (!init || !create || !init()) return nullptr;
+  const HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 336, 279,
+                                     nullptr, nullptr, nullptr, nullptr);
+  IUnknown* container = nullptr;
+  IUnknown* control = nullptr;
+  if (FAILED(create(name, frame, nullptr, &container, &control, IID_NULL, nullptr))) return nullptr;
+  return control;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
-  if (count < 2) return std::puts("usage: script_check FILE"), 2;
+  const bool inWindow = count > 1 && std::strcmp(arguments[1], "--in-window") == 0;
+  if (count != 2 + inWindow) return std::puts("usage: script_check [--in-window] FILE"), 2;
   CoInitialize(nullptr);
-  IUnknown* plugin = Make<IUnknown>(L"kelmar.OrvanePlugin", IID_IUnknown);
+  IUnknown* plugin =
+      inWindow ? MakeInWindow(L"kelmar.OrvanePlugin") : Make<IUnknown>(L"kelmar.OrvanePlugin", IID_IUnknown);
   IActiveScript* engine = Make<IActiveScript>(L"JScript", __uuidof(IActiveScript));
   IActiveScriptParse* parser = nullptr;
   if (engine) engine->QueryInterface(__uuidof(IActiveScriptParse), reinterpret_cast<void**>(&parser));
@@ -121,7 +144,7 @@ int main(int count, char** arguments) {
 
   Reporter reporter;
   Site site(*plugin, reporter);
-  const std::wstring code = ReadText(arguments[1]);
+  const std::wstring code = ReadText(arguments[count - 1]);
   engine->SetScriptSite(&site);
   parser->InitNew();
   engine->AddNamedItem(L"plugin", SCRIPTITEM_ISVISIBLE);

@@ -1,5 +1,5 @@
 """Wine's JScript drives the object model: through new ActiveXObject, as a page's script would, and as the
-script of a page that holds the control."""
+script of a page that holds the control, also when the control is shown in a window and so has a globe."""
 
 import shutil
 import unittest
@@ -43,6 +43,40 @@ EXPECTED = [
     "done",
 ]
 
+# Paths come from scripts in UTF-8, and name files under a folder whose name is not ASCII: a layer's GeoJSON file,
+# a GeoPackage copy of its dataset, and a workspace that names the file. JScript reads the escapes.
+PATHS_SCRIPT = r"""
+var globe = plugin.Globe;
+var folder = 'C:\\orvane\\Z\u00fcrich\\';
+var street = folder + 'stra\u00dfe.geojson';
+var church = 'Gro\u00dfm\u00fcnster';
+globe.MemoryLayer.AddFeature(plugin.CreateFeature()).Name = church;
+report('layer written ' + globe.MemoryLayer.SaveAs(street));
+var layer = globe.Layers.Add1(street);
+report('layer read ' + (layer.Caption == 'stra\u00dfe') + ' ' + (layer.GetFeatureByIndex(0).Name == church));
+var dataset = globe.DataManager.AddFileDataset(street);
+report('dataset ' + (dataset.Name == 'stra\u00dfe'));
+report('package written ' + dataset.SaveAs(folder + 'b\u00e4che.gpkg'));
+var copy = globe.DataManager.AddFileDataset(folder + 'b\u00e4che.gpkg');
+report('package read ' + (copy.GetFeatureByIndex(0).Name == church));
+globe.SaveAsWorkSpace(folder + 'sc\u00e8ne.json');
+globe.Layers.RemoveAll();
+report('workspace read ' + globe.OpenWorkSpace(folder + 'sc\u00e8ne.json') + ' ' + globe.Layers.Count + ' ' +
+       (globe.Layers.Item(0).Caption == 'stra\u00dfe'));
+report('done');
+report.done();
+"""
+
+PATHS_EXPECTED = [
+    "layer written true",
+    "layer read true true",
+    "dataset true",
+    "package written true",
+    "package read true",
+    "workspace read true 1 true",
+    "done",
+]
+
 
 class Scripting(unittest.TestCase):
     @classmethod
@@ -63,6 +97,14 @@ class Scripting(unittest.TestCase):
         output = self.wine.run(r"C:\orvane\script_check.exe", r"C:\orvane\object_model.js")
         expected = (ROOT / "tests/everywhere/expected.txt").read_text().splitlines()
         self.assertEqual(output.splitlines(), expected, output)
+
+    def test_a_script_writes_and_reads_files_under_a_folder_whose_name_is_not_ascii(self):
+        (self.wine.drive / "paths.js").write_text(PATHS_SCRIPT)
+        output = self.wine.run(r"C:\orvane\script_check.exe", "--in-window", r"C:\orvane\paths.js")
+        self.assertEqual(output.splitlines(), PATHS_EXPECTED, output)
+        # Named as the script spelt them, which Wine keeps in UTF-8.
+        written = sorted(file.name for file in (self.wine.drive / "Zürich").iterdir())
+        self.assertEqual(written, ["bäche.gpkg", "scène.json", "straße.geojson"])
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/common/file.h"
 #include "engine/data/data_source.h"
 #include "engine/data/network/analyses.h"
 #include "engine/data/network/valves.h"
@@ -102,13 +103,14 @@ bool KyNetworkDataset::SaveAs(const KyString& path) {
     Platform::Report(GetName().Bytes() + " is closed");
     return false;
   }
-  if (std::filesystem::path(path.Bytes()).extension() != ".gpkg") {
+  const std::filesystem::path file = PathOfUtf8(path.Bytes());
+  if (file.extension() != ".gpkg") {
     Platform::Report("a network is copied only into a GeoPackage (.gpkg), beside its two tables");
     return false;
   }
   std::error_code error;
   const std::unique_ptr<KyDataStore> store =
-      OpenGeoPackageStore(path.Bytes(), !std::filesystem::exists(path.Bytes(), error));
+      OpenGeoPackageStore(path.Bytes(), !std::filesystem::exists(file, error));
   if (!store) return false;
   for (const KyStoredDataset& stored : store->List()) {
     for (const std::string& name : {GetName().Bytes(), record_.nodes, record_.edges}) {

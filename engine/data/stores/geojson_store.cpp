@@ -55,7 +55,7 @@ class GeoJsonStore : public KyDataStore {
     if (text) {
       if (std::optional<KyStoredDataset> network = NetworkFile::Find(*text)) return {std::move(*network)};
     }
-    return {{std::filesystem::path(path_).stem().string(), ""}};
+    return {{Utf8OfPath(PathOfUtf8(path_).stem()), ""}};
   }
 
   bool Load(const std::string& name, KyFeatureStore& features, std::vector<KyFieldAttr>& fields) override {
@@ -126,7 +126,7 @@ std::unique_ptr<KyDataStore> OpenGeoJsonStore(const std::string& path, bool crea
     return text ? std::make_unique<GeoJsonStore>(path, std::move(text)) : nullptr;
   }
   std::error_code error;
-  if (std::filesystem::exists(path, error) || error) {
+  if (std::filesystem::exists(PathOfUtf8(path), error) || error) {
     Platform::Report("a new data source never replaces a file, and " + path + " is there");
     return nullptr;
   }

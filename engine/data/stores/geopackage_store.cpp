@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/common/file.h"
 #include "engine/data/gpkg/functions.h"
 #include "engine/data/gpkg/schema.h"
 #include "engine/data/gpkg/table_reader.h"
@@ -155,12 +156,13 @@ std::unique_ptr<KySqliteDatabase> OpenFile(const std::string& path, bool create,
     return nullptr;
   }
   std::error_code error;
-  if (create && std::filesystem::exists(path, error)) {
+  const std::filesystem::path file = PathOfUtf8(path);
+  if (create && std::filesystem::exists(file, error)) {
     reason = "there is a file there already";
     return nullptr;
   }
   // As a file that is written whole finds its folder made.
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  const std::filesystem::path folder = file.parent_path();
   if (create && !folder.empty()) std::filesystem::create_directories(folder, error);
   std::unique_ptr<KySqliteDatabase> database = KySqliteDatabase::Open(path, create, reason);
   if (!database) return nullptr;

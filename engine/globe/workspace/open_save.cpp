@@ -9,7 +9,7 @@ namespace KyC {
 namespace {
 
 std::string FolderOf(const KyString& path) {
-  const std::string folder = std::filesystem::path(path.Bytes()).parent_path().generic_string();
+  const std::string folder = GenericUtf8OfPath(PathOfUtf8(path.Bytes()).parent_path());
   return folder.empty() ? "." : folder;
 }
 

@@ -90,8 +90,8 @@ KyWorkSpaceOrigin KyWorkSpaceOrigin::Server(std::string root, std::string author
 
 std::string KyWorkSpaceOrigin::Resolve(const std::string& path) const {
   if (server_) return base_ + OnServer(path);
-  if (IsUrl(path) || fs::path(path).is_absolute() || base_.empty()) return path;
-  return (fs::path(base_) / path).lexically_normal().generic_string();
+  if (IsUrl(path) || PathOfUtf8(path).is_absolute() || base_.empty()) return path;
+  return GenericUtf8OfPath((PathOfUtf8(base_) / PathOfUtf8(path)).lexically_normal());
 }
 
 std::string KyWorkSpaceOrigin::Read(const std::string& resolved) const {
@@ -116,12 +116,12 @@ std::string KyWorkSpaceOrigin::ConfineTileAddress(const std::string& address) co
 
 std::string RelativePath(const std::string& path, const std::string& folder) {
   std::error_code error;
-  const fs::path whole = fs::absolute(path, error).lexically_normal();
-  const fs::path base = fs::absolute(folder, error).lexically_normal();
+  const fs::path whole = fs::absolute(PathOfUtf8(path), error).lexically_normal();
+  const fs::path base = fs::absolute(PathOfUtf8(folder), error).lexically_normal();
   // Without a current folder, a relative path stays as it is.
   if (IsUrl(path) || error) return path;
   const fs::path relative = whole.lexically_relative(base);
-  return (relative.empty() ? whole : relative).generic_string();
+  return GenericUtf8OfPath(relative.empty() ? whole : relative);
 }
 
 }  // namespace KyC

@@ -1,7 +1,6 @@
 #include "engine/render/layers/layer.h"
 
-#include <filesystem>
-
+#include "engine/common/file.h"
 #include "engine/render/layers/layers.h"
 
 namespace KyC {
@@ -23,7 +22,7 @@ KyLayer* KyLayer::Of(const KyFeature& feature) {
 }
 
 KyLayer::KyLayer(const KyString& name)
-    : id_(++lastId), name_(name), settings_{.caption = std::filesystem::path(name.Bytes()).stem().string()} {}
+    : id_(++lastId), name_(name), settings_{.caption = Utf8OfPath(PathOfUtf8(name.Bytes()).stem())} {}
 
 bool KyLayer::IsShownIn(const KyView& view) const {
   return IsVisible() && GetOpaque() > 0 &&

@@ -1,7 +1,5 @@
 #include "engine/render/layers/layer_file.h"
 
-#include <filesystem>
-
 #include "engine/common/file.h"
 #include "engine/render/layers/feature_layer.h"
 #include "engine/render/layers/image_tile_layer.h"
@@ -12,7 +10,7 @@ namespace KyC {
 namespace {
 
 bool HoldsPointTiles(const KyString& path) {
-  return ToLowerAscii(std::filesystem::path(path.Bytes()).extension().string()) == ".vtc";
+  return ToLowerAscii(Utf8OfPath(PathOfUtf8(path.Bytes()).extension())) == ".vtc";
 }
 
 std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& text) {
@@ -24,7 +22,7 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
   }
   // The definition file may be gone soon after, so an unnamed layer is called after the file's stem.
   const KyString name =
-      definition->name.empty() ? std::filesystem::path(path.Bytes()).stem().string() : definition->name;
+      definition->name.empty() ? Utf8OfPath(PathOfUtf8(path.Bytes()).stem()) : definition->name;
   if (HoldsPointTiles(path)) return std::make_unique<KyPointTileLayer>(name, *definition);
   return std::make_unique<KyImageTileLayer>(name, *definition);
 }

@@ -1,7 +1,5 @@
 #include "engine/render/terrain/terrain.h"
 
-#include <filesystem>
-
 #include "engine/common/file.h"
 #include "engine/render/terrain/height_grid.h"
 #include "engine/render/terrain/terrarium_tiles.h"
@@ -42,7 +40,7 @@ std::unique_ptr<KyTerrain> KyTerrain::Open(const KyString& path, const std::stri
       KyTileDefinition::LooksLikeOne(text) ? TilesOf(path, text) : GridOf(text);
   if (!heights) return nullptr;
   auto terrain = std::make_unique<KyTerrain>(path, std::move(heights));
-  terrain->SetCaption(std::filesystem::path(path.Bytes()).stem().string());
+  terrain->SetCaption(Utf8OfPath(PathOfUtf8(path.Bytes()).stem()));
   terrain->path_ = path;
   return terrain;
 }

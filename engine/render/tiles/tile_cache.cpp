@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 bool InUse() { return KyFile::m_bNetCacheUsing && !KyFile::m_strAppCachePath.IsEmpty(); }
 
-fs::path Folder() { return fs::path(KyFile::m_strAppCachePath.Bytes()) / "Tiles"; }
+fs::path Folder() { return PathOfUtf8(KyFile::m_strAppCachePath.Bytes()) / "Tiles"; }
 
 fs::path FileOf(const std::string& address) {
   std::uint64_t hash = 14695981039346656037u;  // 64-bit FNV-1a
@@ -81,7 +81,7 @@ Index& TheIndex() {
 
 std::optional<std::string> Read(const std::string& address) {
   if (!InUse()) return std::nullopt;
-  return KyFile::ReadLocal(FileOf(address).string());
+  return KyFile::ReadLocal(Utf8OfPath(FileOf(address)));
 }
 
 void Keep(const std::string& address, const std::string& bytes) {
@@ -89,7 +89,7 @@ void Keep(const std::string& address, const std::string& bytes) {
   Index& index = TheIndex();
   index.Follow(Folder());
   const fs::path file = FileOf(address);
-  if (!KyFile::Write(file.string(), bytes)) return;
+  if (!KyFile::Write(Utf8OfPath(file), bytes)) return;
   index.Add(file, bytes.size());
   index.TrimTo(kMaxBytes);
 }

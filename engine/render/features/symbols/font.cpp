@@ -5,9 +5,9 @@
 #include <glm/geometric.hpp>
 #include <utf8cpp/utf8.h>
 
-#include <filesystem>
 #include <optional>
 
+#include "engine/common/file.h"
 #include "engine/render/features/symbols/sprites.h"
 #include "platform/system.h"
 
@@ -83,7 +83,7 @@ std::shared_ptr<KyFont> KyFont::Load(KyRawDataPtr file) {
     Platform::Report("cannot use the font " + file->name.Bytes());
     return nullptr;
   }
-  font->stem_ = std::filesystem::path(file->name.Bytes()).stem().string();
+  font->stem_ = Utf8OfPath(PathOfUtf8(file->name.Bytes()).stem());
   font->family_ = FamilyOf(font->info_);
   font->file_ = std::move(file);
   return font;

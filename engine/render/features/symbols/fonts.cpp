@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/common/file.h"
 #include "engine/render/features/symbols/font.h"
 
 namespace KyC {
@@ -14,10 +15,11 @@ std::set<std::string> FontFilesIn(const KyString& folder) {
   namespace fs = std::filesystem;
   std::set<std::string> paths;
   std::error_code error;
-  for (fs::directory_iterator entry(folder.Bytes(), error); entry != fs::end(entry); entry.increment(error)) {
-    const std::string extension = boost::to_lower_copy(entry->path().extension().string());
+  for (fs::directory_iterator entry(PathOfUtf8(folder.Bytes()), error); entry != fs::end(entry);
+       entry.increment(error)) {
+    const std::string extension = boost::to_lower_copy(Utf8OfPath(entry->path().extension()));
     if (extension == ".ttf" || extension == ".otf" || extension == ".ttc")
-      paths.insert(entry->path().string());
+      paths.insert(Utf8OfPath(entry->path()));
   }
   return paths;
 }
