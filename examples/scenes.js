@@ -84,7 +84,8 @@ export const SCENES = [
   {
     id: 'weather',
     title: 'Weather at sea',
-    about: "A ferry's wake and a helicopter's wash on the ocean, in rain under drifting clouds.",
+    about:
+      "A ferry's wake and a helicopter's wash on the ocean, in rain under drifting clouds. The bar at the bottom tells where the pointer is.",
   },
   {
     id: 'camera_tour',

@@ -43,7 +43,8 @@ export default function (plugin, page) {
     return show(shape);
   }
 
-  // A street from west to east, houses along it, and a lot where a tower goes up.
+  // A street from west to east, houses along it, and a lot where
+  // a tower goes up.
   block(-400, -200, 800, 400, fill(118, 150, 92));
   block(-300, -6, 600, 12, fill(84, 88, 96));
   const walls = fill(214, 204, 186);
@@ -101,7 +102,8 @@ export default function (plugin, page) {
   grow.EndExtrudeStyle.ExtrudeValue = 90;
   timeLine(create('AniFeature', { Feature: tower }), [5, grow]);
 
-  // The camera follows the van, rises to see the tower grow, and comes down at the end of the street.
+  // The camera follows the van, rises to see the tower grow, and
+  // comes down at the end of the street.
   const view = (east, north, Distance, Tilt, Heading) => {
     const [Longitude, Latitude] = place(east, north);
     return create('CameraState', {
@@ -123,7 +125,7 @@ export default function (plugin, page) {
     });
   const start = view(-240, -3, 120, 70, 75);
   const aboveTower = view(40, 30, 420, 62, 20);
-  const end = view(250, -3, 160, 68, 250);
+  const end = view(250, -3, 180, 78, 265);
   globe.JumpToCameraState(start);
   timeLine(
     create('AniCamera'),

@@ -7,8 +7,8 @@ export default function (plugin, page) {
   const view = plugin.CreateCameraState();
   view.Longitude = 36;
   view.Latitude = 27;
-  view.Distance = 2_500_000;
-  view.Tilt = 58;
+  view.Distance = 6_000_000;
+  view.Tilt = 50;
   globe.JumpToCameraState(view);
 
   const aroundCentre = () =>

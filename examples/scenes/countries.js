@@ -13,7 +13,7 @@ export default function (plugin, page) {
   const sights = {
     Antarctica: view(0, -85, 8_000_000),
     Russia: view(110, 65, 7_000_000),
-    Fiji: view(179.5, -16.8, 400_000),
+    Fiji: view(178.9, -17.2, 600_000),
     Lesotho: view(27, -29, 1_600_000),
   };
   for (const [name, sight] of Object.entries(sights)) {

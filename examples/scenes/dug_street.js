@@ -13,7 +13,7 @@ export default function (plugin, page) {
     return made;
   };
 
-  // Places are metres east, north and up of the middle of the street.
+  // Places are metres east, north and up of the street's middle.
   function points(places) {
     const made = plugin.CreatePoint3ds();
     const shrink = Math.cos((LAT * Math.PI) / 180);
@@ -74,7 +74,8 @@ export default function (plugin, page) {
         214 - 40 * random(),
         190 - 30 * random(),
       ];
-      // A square across the street from the view, where the houses would stand in its way.
+      // A square across the street from the view, where the
+      // houses would stand in its way.
       if (side < 0 && Math.abs(x + 6) < 16)
         pave(box(x, -10, x + 13, -24), [104, 150, 84]);
       else
@@ -100,7 +101,8 @@ export default function (plugin, page) {
     show(line);
   }
 
-  // A water main meets a branch under the pit; the sewer runs deeper on the other side.
+  // A water main meets a branch under the pit; the sewer runs
+  // deeper on the other side.
   const WATER = [40, 120, 230];
   pipe(WATER, 0.25, [-90, -2, -1.4], [0, -2, -1.4]);
   pipe(WATER, 0.25, [0, -2, -1.4], [90, -2, -1.4]);

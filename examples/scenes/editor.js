@@ -1,4 +1,5 @@
-// A small editor: select, move, draw, delete, undo and redo, in a park by a river.
+// A small editor: select, move, draw, delete, undo and redo, in a
+// park by a river.
 const [LON, LAT] = [4.9, 52.37];
 const METRE = 1 / 111_320;
 const EAST = METRE / Math.cos((LAT * Math.PI) / 180);
@@ -10,6 +11,8 @@ const ACTIONS = [
   ['Draw a line', 10],
   ['Draw an area', 11],
 ];
+const DRAWING =
+  'Click to set points, double-click to finish; Escape cancels.';
 
 export default function (plugin, page) {
   const globe = plugin.Globe;
@@ -111,14 +114,11 @@ export default function (plugin, page) {
   for (const [label, action] of ACTIONS) {
     page.button(label, () => {
       globe.Action = action;
-      page.say(
-        action >= 9
-          ? 'Click to set points, double-click to finish, Escape to cancel.'
-          : label,
-      );
+      page.say(action >= 9 ? DRAWING : label);
     });
   }
-  // Undo and redo lie on the globe itself, as buttons of its head-up display.
+  // Undo and redo lie on the globe itself, as buttons of its
+  // head-up display.
   const steps = {
     Undo: () => globe.UnDoEdit(),
     Redo: () => globe.ReDoEdit(),
@@ -139,9 +139,9 @@ export default function (plugin, page) {
   );
 
   const middle = plugin.CreatePoint3d();
-  middle.SetValue(LON, LAT, 0);
-  globe.JumpToPosition(middle, 0, 1400);
+  middle.SetValue(LON, LAT - 20 * METRE, 0);
+  globe.JumpToPosition(middle, 0, 1000);
   page.say(
-    'Click a feature to select it; control-click adds. Delete removes the selection.',
+    'Click a feature to select it, control-click to add one.',
   );
 }

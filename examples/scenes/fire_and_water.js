@@ -1,4 +1,5 @@
-// A camp fire with its smoke, and a fountain beside it, in a square of grass.
+// A camp fire with its smoke, and a fountain beside it, in a
+// square of grass.
 const [LON, LAT] = [11.25, 43.77];
 const METRE = 1 / 111_320;
 const EAST = METRE / Math.cos((LAT * Math.PI) / 180);
@@ -42,7 +43,8 @@ export default function (plugin, page) {
   ground.Geometry = lawn;
   layer.AddFeature(ground);
 
-  // Flames: light that adds up, rising fast from a small disc, turning red and fading as it cools.
+  // Flames: light that adds up, rising fast from a small disc,
+  // turning red and fading as it cools.
   const flames = plugin.CreateRingParticleEmitter();
   Object.assign(flames, {
     Name: 'flames',
@@ -69,7 +71,8 @@ export default function (plugin, page) {
   shrinking.SetScale1(0.3, 0.3);
   flames.AddEffector(shrinking);
 
-  // Smoke: grey puffs from above the flames that grow, turn and drift east with the wind.
+  // Smoke: grey puffs from above the flames that grow, turn and
+  // drift east with the wind.
   const smoke = plugin.CreatePointParticleEmitter();
   Object.assign(smoke, {
     Name: 'smoke',
@@ -128,6 +131,6 @@ export default function (plugin, page) {
   });
   globe.JumpToCameraState(view);
   page.say(
-    'Flames and sparks add up as light does; the smoke drifts east with the wind.',
+    'Flames and sparks add up as light does; smoke drifts east.',
   );
 }

@@ -1,9 +1,9 @@
 // Name, longitude, latitude, heading, tilt, distance.
 const PLACES = [
-  ['Italy', 13, 42, 330, 45, 2_200_000],
-  ['The Nile', 32, 27, 10, 55, 1_900_000],
-  ['The Himalayas', 86, 29, 0, 55, 2_400_000],
-  ['The Caribbean', -76, 22, 300, 45, 2_600_000],
+  ['Italy', 13, 42, 330, 45, 3_200_000],
+  ['The Nile', 32, 27, 10, 55, 3_000_000],
+  ['The Himalayas', 86, 29, 0, 55, 3_500_000],
+  ['The Caribbean', -76, 22, 300, 45, 3_600_000],
 ];
 const ON_THE_GROUND = 0;
 

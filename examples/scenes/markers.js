@@ -46,7 +46,7 @@ export default function (plugin) {
     );
   }
 
-  label('Etna\n3,357 m, and active', 15, 37.75, 30, 60, 0);
+  label('Etna\n3,357 m, and active', 15, 37.75, 30, 40, 0);
   label('Bay of Biscay\n4,735 m deep', -5, 45.5, -50, -45, 1);
 
   globe.CameraState = make('CameraState', {

@@ -1,4 +1,5 @@
-// Measuring distances, areas and heights with the mouse, in a small town by a field.
+// Measuring distances, areas and heights with the mouse, in a
+// small town by a field.
 const [LON, LAT] = [-1.55, 47.22];
 const METRE = 1 / 111_320;
 const EAST = METRE / Math.cos((LAT * Math.PI) / 180);
@@ -87,7 +88,7 @@ export default function (plugin, page) {
     globe.SetSpaceHeightMeasure(space);
     page.say(
       space
-        ? 'Straight lines through space, and areas over the terrain.'
+        ? 'Lines straight through space, areas over the terrain.'
         : 'Along the ellipsoid.',
     );
   });
@@ -95,10 +96,10 @@ export default function (plugin, page) {
 
   const view = globe.CameraState;
   Object.assign(view, {
-    Longitude: LON + 50 * EAST,
-    Latitude: LAT - 120 * METRE,
+    Longitude: LON - 20 * EAST,
+    Latitude: LAT - 40 * METRE,
     Altitude: 0,
-    Distance: 2200,
+    Distance: 1700,
     Tilt: 50,
     Heading: 10,
   });

@@ -1,4 +1,5 @@
-// Mountains from a grid of heights, shaded by the light, and what can be seen from their highest peak.
+// Mountains from a grid of heights, shaded by the light, and what
+// can be seen from their highest peak.
 const RADIUS = 9000; // metres
 const ON_THE_GROUND = 0;
 const ROAM = 0;
@@ -10,7 +11,8 @@ export default function (plugin, page) {
   // A double click is then only ours.
   globe.Action = ROAM;
 
-  // The highest place about the middle of the range, found on a coarse lattice and then on a fine one.
+  // The highest place about the middle of the range, found on a
+  // coarse lattice and then on a fine one.
   function highest({ X, Y }, reach, step) {
     let top = { X, Y, Z: -Infinity };
     for (let x = X - reach; x <= X + reach; x += step) {
@@ -34,7 +36,7 @@ export default function (plugin, page) {
     analysis.Add(X, Y, 0, RADIUS, ON_THE_GROUND);
     const height = Math.round(globe.GetZ(X, Y));
     page.say(
-      `The eye is ${eye} m above the ground at ${height} m. Double-click to move it.`,
+      `The eye is ${eye} m above the ground at ${height} m.`,
     );
   }
 
@@ -69,8 +71,8 @@ export default function (plugin, page) {
     Longitude: observer.X,
     Latitude: observer.Y - 0.02,
     Altitude: 1500,
-    Distance: 26_000,
-    Tilt: 55,
+    Distance: 24_000,
+    Tilt: 65,
     Heading: 10,
   };
   globe.JumpToCameraState(

@@ -15,7 +15,8 @@ export default function (plugin, page) {
     return made;
   };
 
-  // The network is made from the pipes, in a GeoPackage of its own, and the valves are placed on it.
+  // The network is made from the pipes, in a GeoPackage of its
+  // own, and the valves are placed on it.
   const pipes = data.AddFileDataset('water_pipes.geojson');
   const source = data.CreateDataSource(
     `/tmp/water-${Date.now()}.gpkg`,
@@ -40,7 +41,8 @@ export default function (plugin, page) {
   const valves = data.AddFileDataset('water_valves.geojson');
   network.GenerateValves1(valves, 1, true, false, 2);
 
-  // Copies of the edges are drawn, with the edges' ids, so a click names the edge.
+  // Copies of the edges are drawn, with the edges' ids, so a
+  // click names the edge.
   const layer = globe.MemoryLayer;
   layer.AddFeatures(network.EdgeDataset.GetAllFeatures());
   const radii = { feed: 1.8, main: 1.6, service: 0.6 };
@@ -104,7 +106,8 @@ export default function (plugin, page) {
     });
   }
 
-  // The street, its houses and the block inside the ring, under the pipes.
+  // The street, its houses and the block inside the ring, under
+  // the pipes.
   const shrink = Math.cos((LAT * Math.PI) / 180);
   const toPlace = ([east, north]) => [
     LON + east / METRES_A_DEGREE / shrink,
@@ -146,12 +149,17 @@ export default function (plugin, page) {
   pave([-54, 84, 54, 96], [72, 76, 84]);
   pave([-6, -96, 6, -9], [72, 76, 84]);
   pave([-48, 16, 48, 78], [104, 150, 84]);
-  for (let east = -160; east < 160; east += 20) {
-    if (Math.abs(east + 10) < 70 || Math.abs(east + 10) > 175)
-      continue;
-    pave([east + 4, 13, east + 16, 24], [222, 206, 184], 9);
-    pave([east + 4, -26, east + 16, -16], [214, 196, 176], 7);
+  // A house at the end of each service: on both sides of the
+  // main where no street meets it, north of it only outside the
+  // ring, and west of the south street.
+  for (let east = -150; east <= 150; east += 20) {
+    if (Math.abs(east) === 70 || Math.abs(east) === 10) continue;
+    if (Math.abs(east) > 70)
+      pave([east - 6, 13, east + 6, 24], [222, 206, 184], 9);
+    pave([east - 6, -26, east + 6, -16], [214, 196, 176], 7);
   }
+  for (const south of [20, 45, 70])
+    pave([-21, -south - 6, -11, 6 - south], [214, 196, 176], 7);
 
   function paint(dry, shut) {
     for (const [id, edge] of edges)
@@ -166,12 +174,14 @@ export default function (plugin, page) {
     }
   }
 
-  // A click on a pipe shows the valves to shut and the stretch that runs dry.
+  // A click on a pipe shows the valves to shut and the stretch
+  // that runs dry.
   plugin.addEventListener('FireFeatureSelected', (feature) => {
     const clicked = edges.get(feature.ID);
     if (!clicked) return;
-    // The main is fed from both ends and the ring from both sides, so only the stretch between the shut
-    // valves runs dry: what lies beyond them is still fed.
+    // The main is fed from both ends and the ring from both
+    // sides, so only the stretch between the shut valves runs
+    // dry: what lies beyond them is still fed.
     const result = network.CloseValveAnalysis(
       feature.ID,
       false,
@@ -202,8 +212,10 @@ export default function (plugin, page) {
     const names = [...shut]
       .map((id) => markers.get(id)?.name)
       .sort();
+    const runs =
+      dry.size === 1 ? '1 pipe runs' : `${dry.size} pipes run`;
     page.say(
-      `Shut ${names.join(', ') || 'nothing'}, and ${dry.size === 1 ? '1 pipe runs' : `${dry.size} pipes run`} dry.`,
+      `Shut ${names.join(', ') || 'nothing'}, and ${runs} dry.`,
     );
   });
   page.button('Open every valve', () => {
@@ -213,10 +225,10 @@ export default function (plugin, page) {
   page.say('Click a pipe to see which valves close it off.');
 
   globe.CameraState = make('CameraState', {
-    Longitude: LON - 20 / METRES_A_DEGREE / shrink,
+    Longitude: LON,
     Latitude: LAT - 10 / METRES_A_DEGREE,
-    Distance: 470,
-    Tilt: 30,
+    Distance: 400,
+    Tilt: 55,
     Heading: 0,
   });
 }

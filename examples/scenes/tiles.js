@@ -1,7 +1,8 @@
 export default function (plugin, page) {
   const globe = plugin.Globe;
   const WEB_MERCATOR = 0;
-  const world = [-180, 180, -85.05, 85.05]; // west, east, south, north
+  // West, east, south and north.
+  const world = [-180, 180, -85.05, 85.05];
   const addTiles = (address, name, lastLevel) =>
     globe.Layers.AddTileLayer(
       WEB_MERCATOR,

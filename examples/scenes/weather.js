@@ -1,4 +1,5 @@
-// A ferry's wake across the sea, in rain under clouds, with a helicopter hovering by.
+// A ferry's wake across the sea, in rain under clouds, with a
+// helicopter hovering by.
 const [LON, LAT] = [-25, 50];
 const METRE = 1 / 111_320;
 const EAST = METRE / Math.cos((LAT * Math.PI) / 180);
@@ -46,7 +47,8 @@ export default function (plugin, page) {
   ferry.Geometry = marker;
   globe.MemoryLayer.AddFeature(ferry);
 
-  // The ocean keeps the scene drawing, and each frame moves the ferry on.
+  // The ocean keeps the scene drawing, and each frame moves the
+  // ferry on.
   const start = performance.now();
   plugin.addEventListener('FireBeforeSceneRender', () => {
     const seconds = ((performance.now() - start) / 1000) % VOYAGE;
@@ -65,23 +67,18 @@ export default function (plugin, page) {
     ['Clouds', 'CloudsVisible'],
     ['Grid', 'LatLonGridVisible'],
   ]) {
-    page.button(label, () => {
-      globe[name] = !globe[name];
-      page.say(`${label} ${globe[name] ? 'on' : 'off'}`);
-    });
+    page.button(label, () => (globe[name] = !globe[name]));
   }
 
+  // The eye looks past the helicopter, along the ferry's course.
   const view = plugin.CreateCameraState();
-  const [east, north] = course(300);
+  const [east, north] = course(200);
   Object.assign(view, {
     Longitude: LON + east * EAST,
     Latitude: LAT + north * METRE,
     Distance: 700,
-    Tilt: 82,
-    Heading: HEADING + 25,
+    Tilt: 80,
+    Heading: HEADING - 20,
   });
   globe.JumpToCameraState(view);
-  page.say(
-    'The buttons switch the weather. The bar at the bottom tells where the pointer is.',
-  );
 }

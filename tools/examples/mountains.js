@@ -11,6 +11,7 @@ const COLUMNS = 400;
 const ROWS = 300;
 const FLOOR = 600; // metres, in the valleys
 const RELIEF = 2600;
+const SHORE = 40; // cells in which the edges come down to 0 m, the height of the ground around
 
 // A number from 0 to 1 for each corner of the lattice.
 function hash(x, y, seed) {
@@ -52,6 +53,12 @@ function heightShare(column, row) {
   return ridged(x * 5.5, y * 4.1) * (0.35 + 0.65 * massif);
 }
 
+// 0 on the grid's edges, rising to 1 within SHORE cells of them.
+function edgeShare(column, row) {
+  const fromEdge = Math.min(column, row, COLUMNS - 1 - column, ROWS - 1 - row);
+  return smooth(Math.min(1, fromEdge / SHORE));
+}
+
 export default function (folder) {
   const lines = [
     `ncols ${COLUMNS}`,
@@ -63,7 +70,7 @@ export default function (folder) {
   ];
   for (let row = 0; row < ROWS; row++) {
     const heights = Array.from({ length: COLUMNS }, (_, column) =>
-      Math.round(FLOOR + RELIEF * heightShare(column, row)),
+      Math.round((FLOOR + RELIEF * heightShare(column, row)) * edgeShare(column, row)),
     );
     lines.push(heights.join(' '));
   }
