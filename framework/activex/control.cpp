@@ -35,6 +35,7 @@ Control::~Control() {
 HRESULT Control::QueryInterface(REFIID id, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
+  if (id == OwnControlInterface()) return Answer(static_cast<IDispatchEx*>(this), object);
   if (id == IID_IOleObject) return Answer(static_cast<IOleObject*>(this), object);
   if (id == IID_IOleInPlaceObject || id == IID_IOleWindow)
     return Answer(static_cast<IOleInPlaceObject*>(this), object);
@@ -104,7 +105,8 @@ HRESULT Control::Activate(IOleClientSite* site, HWND parent, LPCRECT area) {
   window_ =
       std::make_shared<Platform::ChildWindow>(parent, placed, [this](UINT message, WPARAM word, LPARAM data) {
         if (!window_) return false;  // a message on its way while the window goes
-        const std::optional<PluginEvent> event = Windows::EventOf(window_->GetHandle(), message, word, data);
+        const std::optional<PluginEvent> event =
+            Windows::EventOf(window_->GetHandle(), message, word, data, window_->GetSize().pixelRatio);
         return event && plugin_->SendEvent(*event);
       });
   plugin_->SetWindow(window_);

@@ -41,6 +41,13 @@ class ComUse {
   bool started_;
 };
 
+// As the scripts' quoted strings take it: a quote doubled.
+std::wstring Quoted(const std::wstring& text) {
+  std::wstring quoted;
+  for (const wchar_t letter : text) quoted += letter == L'\'' ? std::wstring(L"''") : std::wstring(1, letter);
+  return quoted;
+}
+
 HRESULT RunScripts(ITypeLib& library, const std::wstring& module, bool registering) {
   void* made = nullptr;
   HRESULT result =
@@ -53,7 +60,7 @@ HRESULT RunScripts(ITypeLib& library, const std::wstring& module, bool registeri
   const std::wstring libraryId = TextOf(attributes->guid);
   library.ReleaseTLibAttr(attributes);
   const std::pair<const wchar_t*, std::wstring> replacements[] = {
-      {L"MODULE", module},          {L"APPID", Platform::Wide(getFactoryInstance()->getApplicationId())},
+      {L"MODULE", Quoted(module)},  {L"APPID", Platform::Wide(getFactoryInstance()->getApplicationId())},
       {L"LIBID", libraryId},        {L"CLSID", TextOf(FB::ActiveX::ControlClassOf(library))},
       {L"THREADING", L"Apartment"},
   };

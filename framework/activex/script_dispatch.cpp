@@ -1,5 +1,6 @@
 #include "framework/activex/script_dispatch.h"
 
+#include "framework/activex/type_library.h"
 #include "framework/errors.h"
 #include "platform/windows/text.h"
 
@@ -37,6 +38,7 @@ void Fail(EXCEPINFO* error, std::string_view message) {
 variant Answer(JSAPIAuto& object, ActiveXHost& host, const std::string& name, WORD flags,
                DISPPARAMS* parameters) {
   if ((flags & DISPATCH_METHOD) && ListeningHost::IsListenerMethod(name)) {
+    object.RequireValid();
     host.Listen(name, ArgumentsOf(parameters));
     return {};
   }
@@ -97,7 +99,8 @@ JSAPIPtr ScriptDispatch::WrapperOf(IUnknown* object) {
 HRESULT ScriptDispatch::QueryInterface(REFIID id, void** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  if (id == IID_IUnknown || id == IID_IDispatch || id == __uuidof(IDispatchEx) || id == kOwnObject) {
+  if (id == IID_IUnknown || id == IID_IDispatch || id == __uuidof(IDispatchEx) || id == kOwnObject ||
+      id == OwnScriptObjectInterface()) {
     *object = static_cast<IDispatchEx*>(this);
     AddRef();
     return S_OK;

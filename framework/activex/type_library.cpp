@@ -5,8 +5,9 @@
 namespace FB::ActiveX {
 namespace {
 
-// The interface that the class implements as its default source.
-GUID DefaultSourceOf(ITypeInfo& type) {
+// The interface that the class implements by default, as its source of events or not.
+GUID DefaultInterfaceOf(ITypeInfo& type, bool source) {
+  const INT wanted = source ? IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE : IMPLTYPEFLAG_FDEFAULT;
   TYPEATTR* attributes = nullptr;
   if (FAILED(type.GetTypeAttr(&attributes))) return GUID_NULL;
   const UINT count = attributes->cImplTypes;
@@ -15,13 +16,13 @@ GUID DefaultSourceOf(ITypeInfo& type) {
     INT flags = 0;
     HREFTYPE reference = 0;
     ITypeInfo* found = nullptr;
-    if (FAILED(type.GetImplTypeFlags(i, &flags)) || flags != (IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE) ||
+    if (FAILED(type.GetImplTypeFlags(i, &flags)) || flags != wanted ||
         FAILED(type.GetRefTypeOfImplType(i, &reference)) || FAILED(type.GetRefTypeInfo(reference, &found)))
       continue;
-    const Held<ITypeInfo> source(found);
-    if (FAILED(source->GetTypeAttr(&attributes))) continue;
+    const Held<ITypeInfo> implemented(found);
+    if (FAILED(implemented->GetTypeAttr(&attributes))) continue;
     const GUID id = attributes->guid;
-    source->ReleaseTypeAttr(attributes);
+    implemented->ReleaseTypeAttr(attributes);
     return id;
   }
   return GUID_NULL;
@@ -69,9 +70,37 @@ Held<ITypeInfo> OwnControlType() {
 const GUID& OwnEventSource() {
   static const GUID source = [] {
     const Held<ITypeInfo> type = OwnControlType();
-    return type ? DefaultSourceOf(*type) : GUID_NULL;
+    return type ? DefaultInterfaceOf(*type, true) : GUID_NULL;
   }();
   return source;
+}
+
+const GUID& OwnControlInterface() {
+  static const GUID control = [] {
+    const Held<ITypeInfo> type = OwnControlType();
+    return type ? DefaultInterfaceOf(*type, false) : GUID_NULL;
+  }();
+  return control;
+}
+
+// The default interface of the library's other class, that of the script objects.
+const GUID& OwnScriptObjectInterface() {
+  static const GUID scriptObject = [] {
+    const Held<ITypeLib> library = LoadOwnTypeLibrary();
+    for (UINT i = 0, count = library ? library->GetTypeInfoCount() : 0; i < count; ++i) {
+      ITypeInfo* found = nullptr;
+      if (FAILED(library->GetTypeInfo(i, &found))) continue;
+      const Held<ITypeInfo> type(found);
+      TYPEATTR* attributes = nullptr;
+      if (FAILED(type->GetTypeAttr(&attributes))) continue;
+      const bool other =
+          attributes->typekind == TKIND_COCLASS && !(attributes->wTypeFlags & TYPEFLAG_FCONTROL);
+      type->ReleaseTypeAttr(attributes);
+      if (other) return DefaultInterfaceOf(*type, false);
+    }
+    return GUID_NULL;
+  }();
+  return scriptObject;
 }
 
 }  // namespace FB::ActiveX

@@ -13,8 +13,11 @@ GUID ControlClassOf(ITypeLib& library);
 // The same, read once from the library's own type library.
 const GUID& OwnControlClass();
 
-// The control's class as the type library describes it, and the interface of the events that it raises.
+// The control's class as the type library describes it, the interface of the events that it raises, and the
+// interfaces, both built on IDispatchEx, that the control and every other script object answer to.
 Held<ITypeInfo> OwnControlType();
 const GUID& OwnEventSource();
+const GUID& OwnControlInterface();
+const GUID& OwnScriptObjectInterface();
 
 }  // namespace FB::ActiveX

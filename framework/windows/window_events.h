@@ -8,7 +8,8 @@
 
 namespace FB::Windows {
 
-// The plug-in's event for a message of its window, if the message is one that it hears.
-std::optional<PluginEvent> EventOf(HWND window, UINT message, WPARAM word, LPARAM data);
+// The plug-in's event for a message of its window, if the message is one that it hears. Its positions are
+// in CSS pixels: the message's device pixels over the window's pixel ratio.
+std::optional<PluginEvent> EventOf(HWND window, UINT message, WPARAM word, LPARAM data, double pixelRatio);
 
 }  // namespace FB::Windows

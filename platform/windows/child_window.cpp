@@ -190,7 +190,8 @@ void ChildWindow::StartTimer(unsigned id, int milliseconds) {
 }
 
 void ChildWindow::SetCursor(Cursor cursor) {
-  ::SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(SystemCursorFor(cursor))));
+  cursor_ = LoadCursorW(nullptr, MAKEINTRESOURCEW(SystemCursorFor(cursor)));
+  ::SetCursor(cursor_);
 }
 
 bool ChildWindow::IsKeyDown(Key key) const { return (GetAsyncKeyState(static_cast<int>(key)) & 0x8000) != 0; }
@@ -203,6 +204,11 @@ void ChildWindow::TrackMouse(int hoverMilliseconds) {
 
 LRESULT CALLBACK ChildWindow::Procedure(HWND window, UINT message, WPARAM word, LPARAM data) {
   auto* self = reinterpret_cast<ChildWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  // The system would put the class's arrow back at each move of the mouse.
+  if (self && message == WM_SETCURSOR && LOWORD(data) == HTCLIENT) {
+    ::SetCursor(self->cursor_);
+    return TRUE;
+  }
   if (self && self->listener_ && self->listener_(message, word, data)) return 0;
   return DefWindowProcW(window, message, word, data);
 }

@@ -19,6 +19,9 @@ function outcome(action) {
   try { action(); return "returned"; } catch (error) { return "threw"; }
 }
 
+var type = navigator.mimeTypes["application/x-flash"];
+report("type " + type.description + " of " + type.enabledPlugin.name);
+
 var heard = [];
 function moved(x, y, longitude, latitude) { heard.push([x, y, longitude, latitude].join(" ")); }
 function never() { heard.push("a removed listener"); }
@@ -71,11 +74,13 @@ class Host(unittest.TestCase):
             page = pathlib.Path(folder) / "host.html"
             page.write_text(PAGE % {"buffer": json.dumps(buffer)})
             lines, errors = open_page(page, seconds=40)
-        self.assertEqual(lines[:4], ["heard at once 0", "typed array 2", "array 2", "no bytes null"], errors)
+        # The browser knows the library by the name and the description of its type, which it lowercases.
+        self.assertEqual(lines[0], "type notfound of OrvanePlugin_", errors)
+        self.assertEqual(lines[1:5], ["heard at once 0", "typed array 2", "array 2", "no bytes null"], errors)
         # The listener that was taken away hears nothing; the other hears the event with its values.
-        self.assertEqual(lines[4], "heard 3 4 5.5 6.5", errors)
-        self.assertRegex(lines[5], r"^flew from 1[5-9] to 1[23]$", errors)
-        self.assertEqual(lines[6:], ["after removal threw"], errors)
+        self.assertEqual(lines[5], "heard 3 4 5.5 6.5", errors)
+        self.assertRegex(lines[6], r"^flew from 1[5-9] to 1[23]$", errors)
+        self.assertEqual(lines[7:], ["after removal threw"], errors)
 
 
 if __name__ == "__main__":

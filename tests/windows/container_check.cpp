@@ -134,6 +134,23 @@ VARIANT GetProperty(IDispatch& object, const wchar_t* name) {
   return value;
 }
 
+// The interfaces that the type library names for the control and for every other script object.
+void AskInterfaces(IUnknown& control, IDispatch& root) {
+  constexpr IID kControl = {0xC586693F, 0xED61, 0x4BD1, {0x8C, 0xE2, 0x0D, 0x92, 0x16, 0xAC, 0x36, 0x0E}};
+  constexpr IID kScriptObject = {
+      0x601B6F80, 0x9926, 0x40B0, {0x88, 0x5D, 0xDD, 0xCE, 0x65, 0xF1, 0x2C, 0xD1}};
+  const auto answers = [](IUnknown& object, const IID& id) {
+    IUnknown* found = nullptr;
+    if (FAILED(object.QueryInterface(id, reinterpret_cast<void**>(&found)))) return "no";
+    found->Release();
+    return "yes";
+  };
+  VARIANT point = CallMethod(root, L"CreatePoint3d", {});
+  std::printf("interfaces %s %s\n", answers(control, kControl),
+              V_VT(&point) == VT_DISPATCH ? answers(*V_DISPATCH(&point), kScriptObject) : "none");
+  VariantClear(&point);
+}
+
 // The file's bytes, as a script of the page would hand them over: a safe array.
 SAFEARRAY* ArrayOfFile(const wchar_t* path) {
   FILE* file = _wfopen(path, L"rb");
@@ -328,6 +345,7 @@ int main(int count, char** arguments) {
   Sink sink;
   Connect(*control, sink);
   AskSafety(*control);
+  if (script) AskInterfaces(*control, *script);
   VARIANT event{};
   V_VT(&event) = VT_BSTR;
   V_BSTR(&event) = SysAllocString(L"onFireSceneMouseDbClick");

@@ -33,6 +33,7 @@ class Container(unittest.TestCase):
         # A container's sink hears it too, through the connection point of the source interface that the
         # class description names; and the browser may let scripts call the control.
         self.assertEqual(lines.get("source"), "{E5540D8B-B0BD-439D-A095-8E36BEF1FFBD}", output)
+        self.assertEqual(lines.get("interfaces"), "yes yes", output)
         self.assertEqual((lines.get("connected"), lines.get("sink"), lines.get("safe")),
                          ("yes", "heard 1", "for scripts yes"), output)
         self.assertEqual(lines.get("unpacked"), "2", output)

@@ -26,6 +26,8 @@ point.SetValue(3, 4);
 say("point " + point.X + "," + point.Y + " " + point);
 point.note = "hello";
 say("attribute " + point.note + " " + typeof point.nothing);
+point.itself = point;
+say("same object " + (point.itself === point) + " " + (plugin.CreatePoint2d() === point));
 var add = points.Add;
 add(7, 8, 9);
 say("method read " + points.Count);
@@ -39,6 +41,7 @@ EXPECTED = [
     "too many Too many arguments, expected 1.",
     "point 3,4 <JSAPI-Auto Javascript Object>",
     "attribute hello undefined",
+    "same object true false",
     "method read 3",
     "done",
 ]

@@ -22,7 +22,8 @@ void FitWindow(Instance& instance, const NPWindow& given) {
       parent, area, [&instance](UINT message, WPARAM word, LPARAM data) {
         auto* window = static_cast<Platform::ChildWindow*>(instance.window.get());
         const std::optional<PluginEvent> event =
-            window ? Windows::EventOf(window->GetHandle(), message, word, data) : std::nullopt;
+            window ? Windows::EventOf(window->GetHandle(), message, word, data, window->GetSize().pixelRatio)
+                   : std::nullopt;
         return event && instance.plugin->SendEvent(*event);
       });
   instance.window = made;
