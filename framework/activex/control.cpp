@@ -39,6 +39,7 @@ HRESULT Control::QueryInterface(REFIID id, void** object) {
   if (id == IID_IOleObject) return Answer(static_cast<IOleObject*>(this), object);
   if (id == IID_IOleInPlaceObject || id == IID_IOleWindow)
     return Answer(static_cast<IOleInPlaceObject*>(this), object);
+  if (id == IID_IOleInPlaceActiveObject) return Answer(static_cast<IOleInPlaceActiveObject*>(this), object);
   if (id == IID_IViewObject || id == IID_IViewObject2)
     return Answer(static_cast<IViewObject2*>(this), object);
   if (id == IID_IPersistStreamInit || id == IID_IPersist)
@@ -71,8 +72,11 @@ HRESULT Control::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND paren
     case OLEIVERB_PRIMARY:
     case OLEIVERB_SHOW:
     case OLEIVERB_INPLACEACTIVATE:
-    case OLEIVERB_UIACTIVATE:
       return Activate(site ? site : site_.get(), parent, area);
+    case OLEIVERB_UIACTIVATE: {
+      const HRESULT activated = Activate(site ? site : site_.get(), parent, area);
+      return FAILED(activated) ? activated : UIActivate();
+    }
     case OLEIVERB_HIDE:
       return InPlaceDeactivate();
     default:
@@ -97,7 +101,7 @@ HRESULT Control::Activate(IOleClientSite* site, HWND parent, LPCRECT area) {
   RECT clip{};
   OLEINPLACEFRAMEINFO frameInfo{sizeof(frameInfo)};
   placeSite_->GetWindowContext(&frame, &document, &position, &clip, &frameInfo);
-  if (frame) frame->Release();
+  frame_.reset(frame);
   if (document) document->Release();
   if (!parent) placeSite_->GetWindow(&parent);
   const RECT placed = area ? *area : position;
@@ -110,6 +114,31 @@ HRESULT Control::Activate(IOleClientSite* site, HWND parent, LPCRECT area) {
         return event && plugin_->SendEvent(*event);
       });
   plugin_->SetWindow(window_);
+  return S_OK;
+}
+
+// The container shows the control as the one that takes the keys.
+HRESULT Control::UIActivate() {
+  if (uiActive_ || !placeSite_) return S_OK;
+  uiActive_ = true;
+  placeSite_->OnUIActivate();
+  if (frame_) frame_->SetActiveObject(this, nullptr);
+  SetFocus(window_->GetHandle());
+  return S_OK;
+}
+
+HRESULT Control::UIDeactivate() {
+  if (!uiActive_) return S_OK;
+  uiActive_ = false;
+  if (frame_) frame_->SetActiveObject(nullptr, nullptr);
+  if (placeSite_) placeSite_->OnUIDeactivate(FALSE);
+  return S_OK;
+}
+
+HRESULT Control::TranslateAccelerator(LPMSG message) {
+  const bool key = message && message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST;
+  if (!key || !window_ || message->hwnd != window_->GetHandle()) return S_FALSE;
+  DispatchMessageW(message);
   return S_OK;
 }
 
@@ -144,6 +173,8 @@ HRESULT Control::GetWindow(HWND* window) {
 
 HRESULT Control::InPlaceDeactivate() {
   if (!window_) return S_OK;
+  UIDeactivate();
+  frame_.reset();
   plugin_->SetWindow(nullptr);
   // The plug-in keeps the window until it goes itself; the engine's window lets it go, and draws in it no
   // more.

@@ -17,6 +17,7 @@ namespace FB::ActiveX {
 class Control : public ScriptDispatch,
                 public IOleObject,
                 public IOleInPlaceObject,
+                public IOleInPlaceActiveObject,
                 public IViewObject2,
                 public IPersistStreamInit,
                 public EventSource,
@@ -57,9 +58,17 @@ class Control : public ScriptDispatch,
   HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override;
   HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE InPlaceDeactivate() override;
-  HRESULT STDMETHODCALLTYPE UIDeactivate() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE UIDeactivate() override;
   HRESULT STDMETHODCALLTYPE SetObjectRects(LPCRECT area, LPCRECT clip) override;
   HRESULT STDMETHODCALLTYPE ReactivateAndUndo() override { return E_NOTIMPL; }
+
+  // IOleInPlaceActiveObject: while the control is active, the keys that the container's loop would take for
+  // itself go to its window.
+  HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG message) override;
+  HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE OnDocWindowActivate(BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
 
   // IViewObject2
   HRESULT STDMETHODCALLTYPE Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, HDC target, LPCRECTL bounds,
@@ -86,10 +95,13 @@ class Control : public ScriptDispatch,
 
  private:
   HRESULT Activate(IOleClientSite* site, HWND parent, LPCRECT area);
+  HRESULT UIActivate();
 
   PluginCorePtr plugin_;
   Held<IOleClientSite> site_;
   Held<IOleInPlaceSite> placeSite_;
+  Held<IOleInPlaceFrame> frame_;
+  bool uiActive_ = false;
   std::shared_ptr<Platform::ChildWindow> window_;
   SIZEL extent_{8467, 6350};  // 320 by 240 pixels, in hundredths of a millimetre
 };

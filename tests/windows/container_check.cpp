@@ -255,6 +255,27 @@ void Steer(IDispatch& root, HWND window) {
   std::printf("up key %s\n", CameraValue(root, L"Latitude") > latitude + 0.01 ? "north" : "not north");
 }
 
+// A container that takes keys for itself first offers them to the active control, which keeps the arrows.
+void OfferKeys(IUnknown& control, IDispatch& root, HWND window) {
+  IOleObject* object = nullptr;
+  IOleInPlaceActiveObject* active = nullptr;
+  if (SUCCEEDED(control.QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&object)))) {
+    object->DoVerb(OLEIVERB_UIACTIVATE, nullptr, nullptr, 0, nullptr, nullptr);
+    object->Release();
+  }
+  if (FAILED(control.QueryInterface(IID_IOleInPlaceActiveObject, reinterpret_cast<void**>(&active)))) return;
+  const double latitude = CameraValue(root, L"Latitude");
+  MSG down{window, WM_KEYDOWN, VK_UP, 0};
+  const HRESULT taken = active->TranslateAccelerator(&down);
+  PumpFor(800);
+  MSG up{window, WM_KEYUP, VK_UP, 0};
+  active->TranslateAccelerator(&up);
+  PumpFor(800);
+  std::printf("offered key %s %s\n", taken == S_OK ? "taken" : "left",
+              CameraValue(root, L"Latitude") > latitude + 0.01 ? "north" : "not north");
+  active->Release();
+}
+
 void PumpFor(DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
   MSG message;
@@ -363,6 +384,7 @@ int main(int count, char** arguments) {
   if (script) Unpack(*script);
   if (script) Fly(*script);
   if (script) Steer(*script, window);
+  if (script) OfferKeys(*control, *script, window);
   if (placed) placed->Release();
   if (script) script->Release();
 

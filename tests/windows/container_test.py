@@ -42,6 +42,7 @@ class Container(unittest.TestCase):
         # The wheel brings the camera nearer, a drag to the east pulls the earth along, an arrow key pans north.
         self.assertEqual((lines.get("wheel"), lines.get("drag"), lines.get("up")), ("nearer", "west", "key north"),
                          output)
+        self.assertEqual(lines.get("offered"), "key taken north", output)
         # Over Italy the land fills the picture.
         self.assertGreater(int(lines["lit"].rstrip("%")), 60, output)
         red, green, blue = map(int, lines["middle"].split())
