@@ -1,5 +1,8 @@
 #include "engine/render/weather/lat_lon_grid.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/features/symbols/text_block.h"
 #include "engine/render/hud/hud_drawing.h"
 #include "engine/render/screen_rays.h"
@@ -61,21 +64,30 @@ void KyLatLonGrid::DrawLines(KyRenderArgs& args, double spacing) const {
 }
 
 // Each parallel is labelled where it crosses the middle meridian, and each meridian where it crosses the
-// middle parallel.
+// middle parallel: the nearest first, and none over one already placed, as lines crowd toward the horizon.
 void KyLatLonGrid::DrawLabels(KyRenderArgs& args, double spacing) const {
   const KyView& view = args.GetFrame().view;
   const KyPoint3d middle = MiddleOf(view);
   KyHudDrawing drawing(args, glm::vec2(view.size / 2.0));
+  std::vector<std::pair<glm::vec2, glm::vec2>> placed;  // centre and half size
   const auto label = [&](double longitude, double latitude, double degrees, KyAxis axis) {
     const std::optional<glm::vec2> pixel = Seen(view, longitude, latitude);
     if (!pixel) return;
     const KyTextBlock block(args.GetShared<KyFonts>(), DegreesText(degrees, axis, dms_, maxDecimalPlace_),
                             labelStyle_);
-    drawing.Text(block, *pixel + kLabelShift + block.GetHalf() * glm::vec2(1, -1));
+    const glm::vec2 half = block.GetHalf();
+    const glm::vec2 centre = *pixel + kLabelShift + half * glm::vec2(1, -1);
+    const auto overlaps = [&](const auto& other) {
+      return glm::all(glm::lessThan(glm::abs(other.first - centre), other.second + half));
+    };
+    if (std::any_of(placed.begin(), placed.end(), overlaps)) return;
+    placed.emplace_back(centre, half);
+    drawing.Text(block, centre);
   };
   const double firstLatitude = std::round(middle.y / spacing);
   const double firstLongitude = std::round(middle.x / spacing);
-  for (int step = -kMostLabels / 2; step < kMostLabels / 2; ++step) {
+  for (int i = 0; i < kMostLabels; ++i) {
+    const int step = i % 2 ? (i + 1) / 2 : -(i / 2);  // 0, 1, -1, 2, -2, …
     const double latitude = (firstLatitude + step) * spacing;
     if (std::abs(latitude) < 90) label(middle.x, latitude, latitude, KyAxis::kLatitude);
     const double longitude = (firstLongitude + step) * spacing;
