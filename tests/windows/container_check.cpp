@@ -58,6 +58,24 @@ class Sink : public StackDispatch {
   static constexpr DISPID kDoubleClick = 7;
 };
 
+// The names and help strings that the type library gives the control's class and itself.
+void DescribeClass(IProvideClassInfo& description) {
+  ITypeInfo* type = nullptr;
+  ITypeLib* library = nullptr;
+  UINT index = 0;
+  BSTR names[4] = {};
+  if (SUCCEEDED(description.GetClassInfo(&type))) {
+    type->GetDocumentation(MEMBERID_NIL, &names[0], &names[1], nullptr, nullptr);
+    if (SUCCEEDED(type->GetContainingTypeLib(&library, &index))) {
+      library->GetDocumentation(-1, &names[2], &names[3], nullptr, nullptr);
+      library->Release();
+    }
+    type->Release();
+  }
+  std::printf("class %ls: %ls\nlibrary %ls: %ls\n", names[0], names[1], names[2], names[3]);
+  for (BSTR name : names) SysFreeString(name);
+}
+
 // The control's event interface, as its class description names it, and the sink connected to it.
 DWORD Connect(IUnknown& control, Sink& sink) {
   IProvideClassInfo2* description = nullptr;
@@ -65,8 +83,10 @@ DWORD Connect(IUnknown& control, Sink& sink) {
   IConnectionPoint* point = nullptr;
   GUID source = GUID_NULL;
   DWORD cookie = 0;
-  if (SUCCEEDED(control.QueryInterface(IID_IProvideClassInfo2, reinterpret_cast<void**>(&description))))
+  if (SUCCEEDED(control.QueryInterface(IID_IProvideClassInfo2, reinterpret_cast<void**>(&description)))) {
     description->GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &source);
+    DescribeClass(*description);
+  }
   if (SUCCEEDED(control.QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&points))) &&
       SUCCEEDED(points->FindConnectionPoint(source, &point)))
     point->Advise(&sink, &cookie);

@@ -34,6 +34,8 @@ class Container(unittest.TestCase):
         # class description names; and the browser may let scripts call the control.
         self.assertEqual(lines.get("source"), "{E5540D8B-B0BD-439D-A095-8E36BEF1FFBD}", output)
         self.assertEqual(lines.get("interfaces"), "yes yes", output)
+        self.assertEqual(lines.get("class"), "FBControl0: OrvanePlugin Control Class", output)
+        self.assertEqual(lines.get("library"), "OrvanePluginLib: OrvanePlugin 1.0 Type Library", output)
         self.assertEqual((lines.get("connected"), lines.get("sink"), lines.get("safe")),
                          ("yes", "heard 1", "for scripts yes"), output)
         self.assertEqual(lines.get("unpacked"), "2", output)
