@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tests/windows/message_pump.h"
 #include "tests/windows/stack_object.h"
 
 using AxWinInit = BOOL(WINAPI*)();
@@ -210,8 +211,6 @@ void Unpack(IDispatch& root) {
   VariantClear(&globe);
 }
 
-void PumpFor(DWORD milliseconds);
-
 // The camera's longitude, by its state.
 double LongitudeOf(IDispatch& globe) {
   VARIANT state = GetProperty(globe, L"CameraState");
@@ -294,18 +293,6 @@ void OfferKeys(IUnknown& control, IDispatch& root, HWND window) {
   std::printf("offered key %s %s\n", taken == S_OK ? "taken" : "left",
               CameraValue(root, L"Latitude") > latitude + 0.01 ? "north" : "not north");
   active->Release();
-}
-
-void PumpFor(DWORD milliseconds) {
-  const DWORD end = GetTickCount() + milliseconds;
-  MSG message;
-  while (GetTickCount() < end) {
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    Sleep(5);
-  }
 }
 
 // Keeps the picture as a PPM file, to be looked at.

@@ -1,10 +1,8 @@
 """The control inside Wine's ATL container: made by its name, activated in a window, and drawn."""
 
-import json
 import unittest
-import zlib
 
-from wine import ROOT, Prefix
+from wine import ROOT, Prefix, two_cities_buffer
 
 PROGRAM = ROOT / "build/windows64/bin/container_check.exe"
 
@@ -13,12 +11,8 @@ class Container(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.wine = Prefix(PROGRAM, registered=True)
-        # A compressed feature buffer of two features, which the program hands over as a safe array of bytes.
-        city = {"type": "FeatureCollection", "features": [
-            {"type": "Feature", "properties": {"name": name}, "geometry": {"type": "Point", "coordinates": place}}
-            for name, place in (("Bern", [7.45, 46.95]), ("Basel", [7.59, 47.56]))
-        ]}
-        (cls.wine.drive / "buffer.bin").write_bytes(zlib.compress(json.dumps(city).encode()))
+        # Which the program hands over as a safe array of bytes.
+        (cls.wine.drive / "buffer.bin").write_bytes(two_cities_buffer())
 
     @classmethod
     def tearDownClass(cls):

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/windows/message_pump.h"
+
 // The interface as its headers npapi.h, npruntime.h and npfunctions.h give it for Windows. The three exports
 // are of the system's convention (OSCALL, which is WINAPI there); the functions of both tables, of C's.
 extern "C" {
@@ -571,18 +573,6 @@ void Set(NPObject* object, const char* name, const NPVariant& value) {
   const Scripting scripting;
   const NPIdentifier property = GetStringIdentifier(name);
   if (object && HasProperty(nullptr, object, property)) SetProperty(nullptr, object, property, &value);
-}
-
-void PumpFor(DWORD milliseconds) {
-  const DWORD end = GetTickCount() + milliseconds;
-  MSG message;
-  while (GetTickCount() < end) {
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    Sleep(5);
-  }
 }
 
 // The types that a browser finds in the library's version resource, before it loads it.

@@ -1,11 +1,9 @@
 """The library under a small browser of the plug-in interface of its own: loaded, given a window, scripted
 through its objects' classes, destroyed and let go."""
 
-import json
 import unittest
-import zlib
 
-from wine import ROOT, Prefix
+from wine import ROOT, Prefix, two_cities_buffer
 
 PROGRAM = ROOT / "build/windows64/bin/npapi_check.exe"
 
@@ -14,12 +12,8 @@ class Npapi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.wine = Prefix(PROGRAM)
-        # A compressed feature buffer of two features, which the program hands over as an array of the page's.
-        city = {"type": "FeatureCollection", "features": [
-            {"type": "Feature", "properties": {"name": name}, "geometry": {"type": "Point", "coordinates": place}}
-            for name, place in (("Bern", [7.45, 46.95]), ("Basel", [7.59, 47.56]))
-        ]}
-        (cls.wine.drive / "buffer.bin").write_bytes(zlib.compress(json.dumps(city).encode()))
+        # Which the program hands over as an array of the page's.
+        (cls.wine.drive / "buffer.bin").write_bytes(two_cities_buffer())
 
     @classmethod
     def tearDownClass(cls):

@@ -1,10 +1,12 @@
 """Runs the 64-bit twin of the library in a Wine prefix of its own, under a virtual display."""
 
+import json
 import os
 import pathlib
 import shutil
 import subprocess
 import tempfile
+import zlib
 
 ROOT = pathlib.Path(__file__).parents[2]
 LIBRARY = ROOT / "dist/windows64/npOrvanePlugin.dll"
@@ -55,3 +57,12 @@ class Prefix:
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.environment, capture_output=True)
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def two_cities_buffer():
+    """A compressed feature buffer of two features, as a page hands one over."""
+    cities = {"type": "FeatureCollection", "features": [
+        {"type": "Feature", "properties": {"name": name}, "geometry": {"type": "Point", "coordinates": place}}
+        for name, place in (("Bern", [7.45, 46.95]), ("Basel", [7.59, 47.56]))
+    ]}
+    return zlib.compress(json.dumps(cities).encode())
