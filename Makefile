@@ -12,7 +12,7 @@ define build
 cmake --build --preset $(1)
 endef
 
-.PHONY: run examples web native npapi windows pack test bench fuzz reference format check-format clean
+.PHONY: run examples web native npapi windows pack test bench fuzz reference format check-format tidy clean
 .NOTPARALLEL:
 
 run: web examples
@@ -72,6 +72,11 @@ check-format:
 	@tools/setup format
 	@clang-format --dry-run --Werror $(CXX_SOURCES)
 	@npx prettier --log-level warn --check $(PAGE_SOURCES)
+
+# The checks of .clang-tidy over every source, each in a build that compiles it.
+tidy: native
+	@tools/setup tidy windows web
+	tools/tidy
 
 clean:
 	rm -rf build dist

@@ -38,9 +38,9 @@ struct Signature {
   template <class Target>
   static bool Call(const Function& function, void* target, JSAPIAuto& self, const variant* arguments,
                    variant& result) {
-    Callable callable;
+    Callable callable{};
     std::memcpy(&callable, function.callable.data(), sizeof callable);
-    Object& object = static_cast<Object&>(*static_cast<Target*>(target));
+    auto& object = static_cast<Object&>(*static_cast<Target*>(target));
     return Apply(callable, object, self, arguments, result, std::index_sequence_for<Parameters...>());
   }
 

@@ -57,6 +57,7 @@ class ClassTable {
   ClassTable(const std::type_info& type, const ClassTable* base, void (*declare)(ClassTable&));
   ClassTable(const ClassTable&) = delete;
   ClassTable& operator=(const ClassTable&) = delete;
+  ~ClassTable() = default;
 
   std::string_view GetName() const { return name_; }
   const ClassTable* GetBase() const { return base_; }

@@ -26,7 +26,7 @@ void ListeningHost::Listen(std::string_view method, const Arguments& arguments) 
       !arguments[1].is_of_type<JSObjectPtr>() || !kind_.isFunction(*arguments[1].cast<JSObjectPtr>()))
     throw invalid_arguments("A listener needs the event's name and a function");
   const std::string event = WithoutOn(arguments[0].cast<std::string>());
-  const JSObjectPtr& function = arguments[1].cast<JSObjectPtr>();
+  const auto& function = arguments[1].cast<JSObjectPtr>();
   if (method == "addEventListener" || method == "attachEvent") {
     listeners_.push_back({event, function});
     return;

@@ -41,7 +41,7 @@ std::optional<double> AsNumber(const variant& value) {
 
 std::optional<bool> AsBool(const variant& value) {
   if (value.is_of_type<std::string>()) {
-    const std::string& text = value.cast<std::string>();
+    const auto& text = value.cast<std::string>();
     if (text == "true") return true;
     if (text == "false" || text.empty()) return false;
   }

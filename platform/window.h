@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -12,8 +13,8 @@ struct WindowSize {
   double pixelRatio = 1;  // device pixels to one CSS pixel
 
   bool IsEmpty() const { return width <= 0 || height <= 0; }
-  int DeviceWidth() const { return static_cast<int>(width * pixelRatio + 0.5); }
-  int DeviceHeight() const { return static_cast<int>(height * pixelRatio + 0.5); }
+  int DeviceWidth() const { return static_cast<int>(std::lround(width * pixelRatio)); }
+  int DeviceHeight() const { return static_cast<int>(std::lround(height * pixelRatio)); }
   bool operator==(const WindowSize&) const = default;
 };
 

@@ -13,7 +13,7 @@ template <class T>
 class KyArray {
  public:
   // Written out rather than defaulted, so that the Windows library can export each instance's own.
-  KY_EXPORT KyArray() {}
+  KY_EXPORT KyArray() {}  // NOLINT(modernize-use-equals-default): exported, as above
   explicit KyArray(int growthStep) : growthStep_(growthStep) {}
   KY_EXPORT KyArray(const KyArray& other) : elements_(other.elements_), growthStep_(other.growthStep_) {}
   KY_EXPORT KyArray& operator=(const KyArray& other) {
@@ -21,9 +21,9 @@ class KyArray {
     growthStep_ = other.growthStep_;
     return *this;
   }
-  KyArray(KyArray&&) = default;
-  KyArray& operator=(KyArray&&) = default;
-  KY_EXPORT ~KyArray() {}
+  KyArray(KyArray&&) noexcept = default;
+  KyArray& operator=(KyArray&&) noexcept = default;
+  KY_EXPORT ~KyArray() {}  // NOLINT(modernize-use-equals-default): exported, as above
 
   KY_EXPORT int GetSize() const { return static_cast<int>(elements_.size()); }
   int GetCapacity() const { return static_cast<int>(elements_.capacity()); }

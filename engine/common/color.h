@@ -26,7 +26,8 @@ struct KyColor3 {
     std::uint32_t argb = 0;
     const char* end = text.data() + text.size();
     if (text.size() != 8 || std::from_chars(text.data(), end, argb, 16).ptr != end) return;
-    SetValue4i(argb >> 16 & 0xff, argb >> 8 & 0xff, argb & 0xff, argb >> 24);
+    const auto byte = [argb](int shift) { return static_cast<int>(argb >> shift & 0xff); };
+    SetValue4i(byte(16), byte(8), byte(0), byte(24));
   }
 
   bool operator==(const KyColor3&) const = default;

@@ -17,6 +17,7 @@ class KyCounted : public KyTracked {
     KyTracked::operator=(other);
     return *this;
   }
+  ~KyCounted() override = default;
 
   void AddRef() const { ++references_; }
   // Answers whether a reference is left.

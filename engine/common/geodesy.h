@@ -5,11 +5,9 @@
 
 #include "engine/common/sphere_math.h"
 
-namespace KyC {
-
 // Measures on the WGS 84 ellipsoid, though the globe is drawn as a sphere: a place's longitude and latitude
 // are geodetic, and its height is above the ellipsoid.
-namespace KyGeodesy {
+namespace KyC::KyGeodesy {
 
 inline constexpr double kEquatorRadius = 6378137;
 inline constexpr double kFlattening = 1 / 298.257223563;
@@ -28,5 +26,4 @@ double SpaceLengthBetween(const KyPoint3d& from, const KyPoint3d& to);
 // parts that a ring divides the ellipsoid into, it is the smaller.
 double AreaInside(std::span<const KyPoint3d> ring);
 
-}  // namespace KyGeodesy
-}  // namespace KyC
+}  // namespace KyC::KyGeodesy

@@ -51,7 +51,8 @@ KyImagePtr KyImgUtility::LoadImageData(std::string_view bytes, const KyString& n
       stbi_load_from_memory(data, size, &image->width, &image->height, &channels, KyImageData::kChannels),
       &stbi_image_free);
   if (!decoded) return Refuse(name, "it is damaged");
-  image->pixels.assign(decoded.get(), decoded.get() + image->width * image->height * KyImageData::kChannels);
+  const std::int64_t decodedBytes = std::int64_t{image->width} * image->height * KyImageData::kChannels;
+  image->pixels.assign(decoded.get(), decoded.get() + decodedBytes);
 
   if (premultiply) Premultiply(*image);
   return image;

@@ -22,7 +22,7 @@ using KyImagePtr = std::shared_ptr<const KyImageData>;
 
 class KyImgUtility {
  public:
-  static constexpr std::int64_t kMaxPixels = 8192 * 4096;
+  static constexpr std::int64_t kMaxPixels = std::int64_t{8192} * 4096;
 
   // Decodes a PNG or JPEG file. On failure it reports the reason under `name` and answers null. A picture of
   // more than `maxPixels` is refused before it is decoded.

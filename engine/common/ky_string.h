@@ -12,7 +12,7 @@ class KyString {
  public:
   KyString() = default;
   KyString(const char* text) : text_(text) {}
-  KyString(const std::string& text) : text_(text.c_str()) {}
+  KyString(const std::string& text) : KyString(std::string_view(text)) {}
   explicit KyString(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
 
   const char* Cstr() const { return text_.c_str(); }

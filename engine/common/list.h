@@ -14,15 +14,15 @@ class KyList {
   using POSITION = typename std::list<T>::const_iterator;
 
   // Written out rather than defaulted, so that the Windows library can export each instance's own.
-  KY_EXPORT KyList() {}
+  KY_EXPORT KyList() {}  // NOLINT(modernize-use-equals-default): exported, as above
   KY_EXPORT KyList(const KyList& other) : elements_(other.elements_) {}
   KY_EXPORT KyList& operator=(const KyList& other) {
     elements_ = other.elements_;
     return *this;
   }
-  KyList(KyList&&) = default;
-  KyList& operator=(KyList&&) = default;
-  KY_EXPORT ~KyList() {}
+  KyList(KyList&&) noexcept = default;
+  KyList& operator=(KyList&&) noexcept = default;
+  KY_EXPORT ~KyList() {}  // NOLINT(modernize-use-equals-default): exported, as above
 
   KY_EXPORT int GetCount() const { return static_cast<int>(elements_.size()); }
   KY_EXPORT POSITION GetHeadPosition() const { return elements_.begin(); }

@@ -13,20 +13,20 @@ class KyMap {
   using POSITION = typename std::map<Key, Value>::const_iterator;
 
   // Written out rather than defaulted, so that the Windows library can export each instance's own.
-  KY_EXPORT KyMap() {}
+  KY_EXPORT KyMap() {}  // NOLINT(modernize-use-equals-default): exported, as above
   KY_EXPORT KyMap(const KyMap& other) : entries_(other.entries_) {}
   KY_EXPORT KyMap& operator=(const KyMap& other) {
     entries_ = other.entries_;
     return *this;
   }
-  KyMap(KyMap&&) = default;
-  KyMap& operator=(KyMap&&) = default;
-  KY_EXPORT ~KyMap() {}
+  KyMap(KyMap&&) noexcept = default;
+  KyMap& operator=(KyMap&&) noexcept = default;
+  KY_EXPORT ~KyMap() {}  // NOLINT(modernize-use-equals-default): exported, as above
 
   KY_EXPORT int GetCount() const { return static_cast<int>(entries_.size()); }
 
   KY_EXPORT bool Lookup(const Key& key, Value& value) const {
-    const POSITION found = entries_.find(key);
+    const auto found = entries_.find(key);
     if (IsEOF(found)) return false;
     value = found->second;
     return true;

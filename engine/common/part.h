@@ -11,12 +11,13 @@ namespace KyC {
 // An optional part of an object, such as a geometry's style. Copying the object copies the part.
 // T is a KyRecord, or belongs to a family of kinds (see KyKind). KyTracked has the bodies of its accessors.
 template <class T>
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): its operator= takes a copy or a move
 class KyPart {
  public:
   KyPart() = default;
   KyPart(KyOwner<T> object) : object_(std::move(object)) {}
   KyPart(const KyPart& other) : KyPart(CopyOf(other.get())) {}
-  KyPart(KyPart&&) = default;
+  KyPart(KyPart&&) noexcept = default;
   KyPart& operator=(KyPart other) {
     std::swap(object_, other.object_);
     return *this;

@@ -141,9 +141,11 @@ bool KyStream::IsNull(const char* name) const {
   return found != object_.end() && found->is_null();
 }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): T is a type, which parentheses would break
 #define STREAM_CARRIES(T)                               \
   template void KyStream::Write(const char*, const T&); \
   template void KyStream::Read(const char*, T&) const
+// NOLINTEND(bugprone-macro-parentheses)
 
 STREAM_CARRIES(bool);
 STREAM_CARRIES(int);

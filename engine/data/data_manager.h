@@ -45,7 +45,7 @@ class KyDataManager : public KyTracked {
   void DeleteAllDataSources();
 
  private:
-  KyDataSource* Connect(const Connection& connection, int kind, bool create);
+  KyDataSource* Connect(const Connection& connection, int number, bool create);
   // The source that is open for the file, or for the database, already.
   KyDataSource* FindOpen(KyDataSource::Kind kind, const KyString& name) const;
   // Removes the source once all its datasets are closed.

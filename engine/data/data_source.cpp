@@ -29,8 +29,8 @@ std::vector<const KyDataset*> TablesOf(KyDataset& dataset) {
 
 }  // namespace
 
-KyDataSource::KyDataSource(Kind kind, const KyString& name, std::unique_ptr<KyDataStore> store)
-    : kind_(kind), name_(name), store_(std::move(store)) {}
+KyDataSource::KyDataSource(Kind kind, KyString name, std::unique_ptr<KyDataStore> store)
+    : kind_(kind), name_(std::move(name)), store_(std::move(store)) {}
 
 KyDataSource::~KyDataSource() = default;
 

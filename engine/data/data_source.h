@@ -16,7 +16,9 @@ class KyDataSource : public KyTracked {
   // A file, named by its path, rather than a database.
   static bool IsFileKind(Kind kind) { return kind == Kind::kGeoJson || kind == Kind::kGeoPackage; }
 
-  KyDataSource(Kind kind, const KyString& name, std::unique_ptr<KyDataStore> store);
+  KyDataSource(Kind kind, KyString name, std::unique_ptr<KyDataStore> store);
+  KyDataSource(const KyDataSource&) = delete;
+  KyDataSource& operator=(const KyDataSource&) = delete;
   ~KyDataSource() override;
 
   // Reads every dataset that the store lists. False, with the reason reported, if one cannot be read: a

@@ -16,6 +16,7 @@ class KyDataset : public KyTracked {
 
   explicit KyDataset(const KyString& name) : name_(name), alias_(name) {}
   KyDataset(const KyDataset&) = delete;
+  KyDataset& operator=(const KyDataset&) = delete;
   ~KyDataset() override = default;
 
   virtual Kind GetKind() const = 0;

@@ -15,6 +15,8 @@ class KyQueryTable;
 class KyFeatureDataset : public KyDataset {
  public:
   explicit KyFeatureDataset(const KyString& name);
+  KyFeatureDataset(const KyFeatureDataset&) = delete;
+  KyFeatureDataset& operator=(const KyFeatureDataset&) = delete;
   ~KyFeatureDataset() override;
 
   Kind GetKind() const override { return Kind::kFeatures; }

@@ -6,10 +6,8 @@
 
 #include "engine/feature/feature.h"
 
-namespace KyC {
-
 // The columns of a table of features, as every store keeps them.
-namespace KyFieldTable {
+namespace KyC::KyFieldTable {
 
 enum Type { kInteger = 1, kReal = 2, kText = 3, kBoolean = 4, kDateTime = 5 };
 
@@ -26,6 +24,4 @@ bool CanAdd(const std::vector<KyFieldAttr>& table, const KyFieldAttr& field,
 // the table lacks. Its type is what all its values fit: integer, real, boolean, or else text.
 void AddMissing(const KyFeatureArray& features, std::vector<KyFieldAttr>& table);
 
-}  // namespace KyFieldTable
-
-}  // namespace KyC
+}  // namespace KyC::KyFieldTable

@@ -18,6 +18,7 @@ class KyQueryTable {
   // `version` is the dataset's, as it was when the table was made.
   KyQueryTable(const KyFeatureStore& features, const std::vector<KyFieldAttr>& fields, std::uint64_t version);
   KyQueryTable(const KyQueryTable&) = delete;
+  KyQueryTable& operator=(const KyQueryTable&) = delete;
   ~KyQueryTable();
 
   std::uint64_t GetVersion() const { return version_; }

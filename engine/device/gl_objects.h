@@ -15,6 +15,7 @@ class KyGlContext : public KyTracked {
  public:
   KyGlContext() = default;
   KyGlContext(const KyGlContext&) = delete;
+  KyGlContext& operator=(const KyGlContext&) = delete;
   ~KyGlContext() override;
 
   void DeleteDiscarded();
@@ -33,6 +34,8 @@ class KyGlObject {
  public:
   KyGlObject() = default;
   KyGlObject(KyGlContext& context, KyGlKind kind);
+  KyGlObject(const KyGlObject&) = delete;
+  KyGlObject& operator=(const KyGlObject&) = delete;
   KyGlObject(KyGlObject&& other) noexcept { *this = std::move(other); }
   KyGlObject& operator=(KyGlObject&& other) noexcept;
   ~KyGlObject();

@@ -13,7 +13,7 @@ namespace KyC {
 struct KyAttribute {
   enum Type { kFloat, kUnitByte, kShort };  // a unit byte reads as 0 to 1, a short as its value
 
-  int components;
+  int components = 0;
   Type type = kFloat;
 };
 
@@ -56,6 +56,7 @@ class KyMesh {
   template <class Vertex>
   static std::vector<Bytes> BytesOf(const std::vector<std::vector<Vertex>>& blocks) {
     std::vector<Bytes> bytes;
+    bytes.reserve(blocks.size());
     for (const std::vector<Vertex>& block : blocks) bytes.push_back(std::as_bytes(std::span(block)));
     return bytes;
   }

@@ -35,6 +35,8 @@ inline constexpr KyDrawState KyDrawState::kOverlay{.depthTest = false, .depthWri
 class KyRenderDevice : public KyTracked {
  public:
   explicit KyRenderDevice(Platform::WindowHandle window) : window_(std::move(window)) {}
+  KyRenderDevice(const KyRenderDevice&) = delete;
+  KyRenderDevice& operator=(const KyRenderDevice&) = delete;
   ~KyRenderDevice() override;
 
   // False when the window cannot be drawn in at present. Nothing below may be called then.

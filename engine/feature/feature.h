@@ -32,6 +32,10 @@ class KyFeature : public KyCounted {
   enum class Type { kPlain = 0, kFolder = 1 };
 
   KyFeature() = default;
+  // Features are shared, and copied only by Clone.
+  KyFeature& operator=(const KyFeature&) = delete;
+  ~KyFeature() override = default;
+
   virtual Type GetType() const { return Type::kPlain; }
   // The copy is in no store or folder, and has no id.
   virtual KyRef<KyFeature> Clone() const { return new KyFeature(*this); }
@@ -104,6 +108,8 @@ class KyFeature : public KyCounted {
   struct Place {
     Place() = default;
     Place(const Place&) {}
+    Place& operator=(const Place&) = delete;
+    ~Place() = default;
     std::int64_t id = 0;
     std::int64_t arrival = 0;
     KyHandle<KyFeatureFolder> folder;
@@ -119,6 +125,7 @@ class KyFeature : public KyCounted {
     Own() = default;
     Own(const Own&) {}
     Own& operator=(const Own&) { return *this; }
+    ~Own() = default;
     T value{};
   };
   Own<int> lit_;  // bits of Lit

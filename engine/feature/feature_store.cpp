@@ -76,8 +76,8 @@ std::vector<KyFeatureObserver*> KyFeatureStore::GetObservers() const {
 
 void KyFeatureStore::Tell(const std::function<void(KyFeatureObserver&)>& news) {
   std::erase_if(observers_, [](const KyHandle<KyFeatureObserver>& observer) { return !observer; });
-  // By index: news may bring another observer.
-  for (std::size_t i = 0; i < observers_.size(); ++i) {
+  // By index: news may bring another observer, and so move the vector's elements.
+  for (std::size_t i = 0; i < observers_.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows
     if (observers_[i]) news(*observers_[i]);
   }
 }

@@ -27,6 +27,8 @@ class KyFeatureStore : public KyTracked {
 
   KyFeatureStore() { top_.SetOwner(this); }
   KyFeatureStore(const KyFeatureStore&) = delete;
+  KyFeatureStore& operator=(const KyFeatureStore&) = delete;
+  ~KyFeatureStore() override = default;
 
   // Each layer that shows the store watches it, and so does the dataset that keeps it.
   void AddObserver(KyFeatureObserver& observer) { observers_.emplace_back(&observer); }

@@ -21,6 +21,8 @@ enum KyMouseFlag : unsigned {
 class KyGlobe3DWindow : public Ky3DWindow {
  public:
   explicit KyGlobe3DWindow(const Platform::WindowHandle& handle);
+  KyGlobe3DWindow(const KyGlobe3DWindow&) = delete;
+  KyGlobe3DWindow& operator=(const KyGlobe3DWindow&) = delete;
   ~KyGlobe3DWindow() override;
 
   KyGlobe3DScene* GetGlobe3DScene() { return &scene_; }

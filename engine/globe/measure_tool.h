@@ -13,6 +13,7 @@ class KyMeasureTool : public KyWindowTool {
  public:
   KyMeasureTool(Ky3DScene& scene, KyRuler& ruler) : scene_(scene), ruler_(ruler) {}
   KyMeasureTool(const KyMeasureTool&) = delete;
+  KyMeasureTool& operator=(const KyMeasureTool&) = delete;
   ~KyMeasureTool() override;
 
   void OnClick(unsigned flags, const KyPoint2i& pixel) override;

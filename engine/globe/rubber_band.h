@@ -14,6 +14,7 @@ class KyRubberBand {
  public:
   explicit KyRubberBand(KyLayer& sketch);
   KyRubberBand(const KyRubberBand&) = delete;
+  KyRubberBand& operator=(const KyRubberBand&) = delete;
   ~KyRubberBand() { Hide(); }
 
   void Show(const KyPointerShape& shape, const std::optional<KyPoint3d>& pointer);

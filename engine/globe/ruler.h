@@ -14,6 +14,7 @@ class KyRuler : public KyTracked {
  public:
   KyRuler(const KyTerrains& terrains, KyLayer& sketch);
   KyRuler(const KyRuler&) = delete;
+  KyRuler& operator=(const KyRuler&) = delete;
   ~KyRuler() override;
 
   // Whether the reading is through space (for an area, over the terrain) rather than on the ellipsoid.

@@ -32,7 +32,7 @@ bool IsInside(const KyPath& ring, double x, double y) {
 KyPoint3d MiddleOf(const KyPath& ring) {
   KyPoint3d sum;
   for (const KyPoint3d& place : ring) sum = {sum.x + place.x, sum.y + place.y, 0};
-  const double count = static_cast<double>(ring.size());
+  const auto count = static_cast<double>(ring.size());
   return {KyMath::WrapTo180(sum.x / count), sum.y / count, 0};
 }
 

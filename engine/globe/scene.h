@@ -25,6 +25,8 @@ class Ky3DScene : public KyTracked, public KyFeaturePrimer {
  public:
   explicit Ky3DScene(const Platform::WindowHandle& window);
   Ky3DScene(const Ky3DScene&) = delete;
+  Ky3DScene& operator=(const Ky3DScene&) = delete;
+  ~Ky3DScene() override = default;
 
   KyRenderArgs* GetRenderArgs() { return &args_; }
   KyRenderDevice* GetRenderDevice() { return &device_; }

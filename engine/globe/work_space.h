@@ -41,6 +41,9 @@ inline KyWorkSpace& KyWorkSpace::Instance() {
 
 // A module keeps one at file scope to release the workspace when it unloads.
 struct KyWorkSpaceCleaner {
+  KyWorkSpaceCleaner() = default;
+  KyWorkSpaceCleaner(const KyWorkSpaceCleaner&) = delete;
+  KyWorkSpaceCleaner& operator=(const KyWorkSpaceCleaner&) = delete;
   ~KyWorkSpaceCleaner() { KyWorkSpace::instance_.reset(); }
 };
 

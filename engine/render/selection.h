@@ -14,6 +14,8 @@ class KyRenderSelection {
  public:
   KyRenderSelection() = default;
   KyRenderSelection(const KyRenderSelection&) = delete;
+  KyRenderSelection& operator=(const KyRenderSelection&) = delete;
+  ~KyRenderSelection() = default;
 
   int GetCount() const;
   // Null outside 0 to the count less one.

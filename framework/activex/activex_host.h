@@ -20,17 +20,21 @@ class ScriptDispatch;
 class ComValue : public JSObject {
  public:
   explicit ComValue(const VARIANT& value);
+  ComValue(const ComValue&) = delete;
+  ComValue& operator=(const ComValue&) = delete;
   ~ComValue() override;
   const VARIANT& Get() const { return value_; }
 
  private:
-  VARIANT value_;
+  VARIANT value_{};
 };
 
 // The script engine of one control, as the framework sees it.
 class ActiveXHost : public ListeningHost {
  public:
   ActiveXHost();
+  ActiveXHost(const ActiveXHost&) = delete;
+  ActiveXHost& operator=(const ActiveXHost&) = delete;
   ~ActiveXHost() override;
 
   // The script object of a wrapper, with a reference for the caller: the same one while it lives.
@@ -42,7 +46,7 @@ class ActiveXHost : public ListeningHost {
   const std::string* NameOf(DISPID id) const;
 
   // Of a one-dimensional safe array.
-  std::optional<std::string> ReadBytes(const JSObject& value) override;
+  std::optional<std::string> ReadBytes(const JSObject& given) override;
 
   // The container's sinks of the control's events, by their cookies. Each hears every event, at the name
   // of the event with "on".
@@ -68,7 +72,7 @@ class ActiveXHost : public ListeningHost {
 };
 
 // Script values to and from COM's, which own what they hold.
-variant FromVariant(const VARIANT& value);
+variant FromVariant(const VARIANT& given);
 void ToVariant(const variant& value, ActiveXHost& host, VARIANT& out);
 BSTR NewBstr(std::string_view utf8);
 

@@ -15,6 +15,7 @@ class Counted {
  public:
   Counted() { ++LiveObjects(); }
   Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
   virtual ~Counted() { --LiveObjects(); }
 
  protected:

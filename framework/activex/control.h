@@ -24,6 +24,8 @@ class Control : public ScriptDispatch,
                 public ControlSite {
  public:
   Control(boost::shared_ptr<ActiveXHost> host, PluginCorePtr plugin);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
   ~Control() override;
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;

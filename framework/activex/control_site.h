@@ -32,6 +32,9 @@ class ControlSite : public IProvideClassInfo2,
   HRESULT STDMETHODCALLTYPE InitNew() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Load(IPropertyBag*, IErrorLog*) override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Save(IPropertyBag*, BOOL, BOOL) override { return S_OK; }
+
+ protected:
+  ~ControlSite() = default;
 };
 
 }  // namespace FB::ActiveX

@@ -24,6 +24,7 @@ class EventSource : public IConnectionPointContainer, public IConnectionPoint {
 
  protected:
   explicit EventSource(ActiveXHost& host) : host_(host) {}
+  ~EventSource() = default;
 
  private:
   ActiveXHost& host_;

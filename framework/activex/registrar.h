@@ -15,6 +15,9 @@ struct IRegistrar : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE StringUnregister(LPCOLESTR script) = 0;
   virtual HRESULT STDMETHODCALLTYPE ResourceRegister(LPCOLESTR module, UINT id, LPCOLESTR type) = 0;
   virtual HRESULT STDMETHODCALLTYPE ResourceUnregister(LPCOLESTR module, UINT id, LPCOLESTR type) = 0;
+
+ protected:
+  ~IRegistrar() = default;  // it is released, as every COM object is
 };
 
 inline constexpr CLSID kRegistrarClass = {

@@ -33,6 +33,7 @@ class ComUse {
  public:
   ComUse() : started_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
   ComUse(const ComUse&) = delete;
+  ComUse& operator=(const ComUse&) = delete;
   ~ComUse() {
     if (started_) CoUninitialize();
   }

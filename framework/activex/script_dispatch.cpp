@@ -16,7 +16,7 @@ Arguments ArgumentsOf(const DISPPARAMS* parameters) {
   if (!parameters) return arguments;
   const UINT named = parameters->cNamedArgs;
   const UINT count = parameters->cArgs - named;
-  if (count > arguments.static_capacity) throw invalid_arguments("Too many arguments");
+  if (count > Arguments::static_capacity) throw invalid_arguments("Too many arguments");
   for (UINT i = 0; i < count; ++i)
     arguments.push_back(FromVariant(parameters->rgvarg[parameters->cArgs - 1 - i]));
   return arguments;

@@ -12,6 +12,8 @@ namespace FB::ActiveX {
 class ScriptDispatch : public IDispatchEx, public Counted {
  public:
   ScriptDispatch(boost::shared_ptr<ActiveXHost> host, JSAPIPtr object);
+  ScriptDispatch(const ScriptDispatch&) = delete;
+  ScriptDispatch& operator=(const ScriptDispatch&) = delete;
   ~ScriptDispatch() override;
 
   // The wrapper of a script object of this library's, or null for any other.

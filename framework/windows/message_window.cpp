@@ -20,12 +20,17 @@ void RegisterClassOnce() {
   (void)registered;
 }
 
+// A window for messages only, of the library's class, which the first call registers.
+HWND NewMessageWindow() {
+  RegisterClassOnce();
+  return CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Platform::ThisModule(),
+                         nullptr);
+}
+
 }  // namespace
 
-MessageWindow::MessageWindow(std::function<void()> onPosted) : onPosted_(std::move(onPosted)) {
-  RegisterClassOnce();
-  window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Platform::ThisModule(),
-                            nullptr);
+MessageWindow::MessageWindow(std::function<void()> onPosted)
+    : onPosted_(std::move(onPosted)), window_(NewMessageWindow()) {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
 }

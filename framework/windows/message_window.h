@@ -12,6 +12,7 @@ class MessageWindow {
  public:
   explicit MessageWindow(std::function<void()> onPosted);
   MessageWindow(const MessageWindow&) = delete;
+  MessageWindow& operator=(const MessageWindow&) = delete;
   ~MessageWindow();
 
   void Post() const;

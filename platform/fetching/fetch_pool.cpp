@@ -29,6 +29,8 @@ class Workers {
     StartFetching();
     for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { Work(); });
   }
+  Workers(const Workers&) = delete;
+  Workers& operator=(const Workers&) = delete;
 
   ~Workers() {
     {
@@ -94,6 +96,8 @@ Workers& TheWorkers() {
 class PooledFetch : public Fetch {
  public:
   explicit PooledFetch(std::shared_ptr<Request> request) : request_(std::move(request)) {}
+  PooledFetch(const PooledFetch&) = delete;
+  PooledFetch& operator=(const PooledFetch&) = delete;
   ~PooledFetch() override { request_->cancelled = true; }
 
  private:

@@ -12,6 +12,8 @@ namespace Platform {
 class OffscreenWindow : public Window {
  public:
   explicit OffscreenWindow(WindowSize size);
+  OffscreenWindow(const OffscreenWindow&) = delete;
+  OffscreenWindow& operator=(const OffscreenWindow&) = delete;
   ~OffscreenWindow() override;
 
   WindowSize GetSize() const override { return size_; }

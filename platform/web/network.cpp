@@ -32,6 +32,8 @@ int lastId = 0;
 class WebFetch : public Fetch {
  public:
   explicit WebFetch(int id) : id_(id) {}
+  WebFetch(const WebFetch&) = delete;
+  WebFetch& operator=(const WebFetch&) = delete;
   ~WebFetch() override {
     const auto request = requests.find(id_);
     if (request == requests.end()) return;

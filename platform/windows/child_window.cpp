@@ -23,8 +23,12 @@ double SystemPixelRatio() {
 
 // The system's cursors by number, as its headers give them only for the narrow calls.
 WORD SystemCursorFor(Cursor cursor) {
-  constexpr WORD kArrow = 32512, kCross = 32515, kSizeNorthSouth = 32645, kSizeAll = 32646, kNo = 32648,
-                 kHand = 32649;
+  constexpr WORD kArrow = 32512;
+  constexpr WORD kCross = 32515;
+  constexpr WORD kSizeNorthSouth = 32645;
+  constexpr WORD kSizeAll = 32646;
+  constexpr WORD kNo = 32648;
+  constexpr WORD kHand = 32649;
   switch (cursor) {
     case Cursor::kArrow:
       return kArrow;
@@ -60,6 +64,14 @@ void RegisterClassOnce() {
     return RegisterClassExW(&type);
   }();
   (void)registered;
+}
+
+// A child of `parent` over `area`, of the library's class, which the first call registers.
+HWND NewChildWindow(HWND parent, const RECT& area) {
+  RegisterClassOnce();
+  return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+                         area.left, area.top, area.right - area.left, area.bottom - area.top, parent, nullptr,
+                         ThisModule(), nullptr);
 }
 
 // Functions of OpenGL 1.1 come from its library; the rest only from the context.
@@ -117,6 +129,7 @@ class ChildWindow::Context {
     glEnable(GL_PROGRAM_POINT_SIZE);  // as OpenGL ES always has it
   }
   Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
   ~Context() {
     wglMakeCurrent(nullptr, nullptr);
     if (context_) wglDeleteContext(context_);
@@ -133,11 +146,7 @@ class ChildWindow::Context {
 };
 
 ChildWindow::ChildWindow(HWND parent, const RECT& area, MessageListener listener)
-    : listener_(std::move(listener)), pixelRatio_(SystemPixelRatio()) {
-  RegisterClassOnce();
-  window_ = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                            area.left, area.top, area.right - area.left, area.bottom - area.top, parent,
-                            nullptr, ThisModule(), nullptr);
+    : listener_(std::move(listener)), pixelRatio_(SystemPixelRatio()), window_(NewChildWindow(parent, area)) {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
 }

@@ -16,6 +16,8 @@ class ChildWindow : public Window {
   using MessageListener = std::function<bool(UINT message, WPARAM word, LPARAM data)>;
 
   ChildWindow(HWND parent, const RECT& area, MessageListener listener);
+  ChildWindow(const ChildWindow&) = delete;
+  ChildWindow& operator=(const ChildWindow&) = delete;
   ~ChildWindow() override;
 
   HWND GetHandle() const { return window_; }

@@ -26,11 +26,12 @@ std::optional<AlwaysWrapped<KyAAnimationPage>> AddAnimationPage(Pages& pages, co
 }
 
 PageWrapper Add(KyAAnimationPages& self, PageWrapper page) {
-  return HandOver(self.Get(), page, [](Pages& pages, auto& owner) { return pages.Add(owner); });
+  return HandOver(self.Get(), std::move(page), [](Pages& pages, auto& owner) { return pages.Add(owner); });
 }
 
 PageWrapper InsertAt(KyAAnimationPages& self, std::int32_t index, PageWrapper page) {
-  return HandOver(self.Get(), page, [&](Pages& pages, auto& owner) { return pages.InsertAt(index, owner); });
+  return HandOver(self.Get(), std::move(page),
+                  [&](Pages& pages, auto& owner) { return pages.InsertAt(index, owner); });
 }
 
 // Toward zero, within an int's range.
@@ -51,7 +52,8 @@ LineWrapper AddTimeLine(KyAAnimationPage& self, LineWrapper line) {
 }
 
 PointWrapper AddBreakPoint(KyAAnimationPage& self, PointWrapper point) {
-  return HandOver(self.Get(), point, [](Page& page, auto& owner) { return page.AddBreakPoint(owner); });
+  return HandOver(self.Get(), std::move(point),
+                  [](Page& page, auto& owner) { return page.AddBreakPoint(owner); });
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ void SetName(Line& line, const KyString& name) { line.SetName(KyUtility::UTF8ToD
 void SetActive(Line& line, std::int16_t active) { line.SetActive(static_cast<unsigned char>(active)); }
 
 KeyFrameWrapper AddKeyFrame(KyAAniObjTimeLine& self, KeyFrameWrapper frame) {
-  return HandOver(self.Get(), frame, [](Line& line, auto& owner) { return line.AddKeyFrame(owner); });
+  return HandOver(self.Get(), std::move(frame),
+                  [](Line& line, auto& owner) { return line.AddKeyFrame(owner); });
 }
 
 // What a key frame adds is a copy of the effect, which it answers. Nothing, and a wrapper that holds nothing,

@@ -86,7 +86,8 @@ std::optional<KyFieldAttr> FieldNamed(Features& dataset, const std::string& name
 
 // The definition's name is taken as far as its first NUL.
 bool AddField(Features& dataset, const KyFieldAttr& definition) {
-  return dataset.AddField({definition.name.c_str(), definition.width, definition.type});
+  return dataset.AddField(
+      {definition.name.substr(0, definition.name.find('\0')), definition.width, definition.type});
 }
 
 }  // namespace

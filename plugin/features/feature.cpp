@@ -42,7 +42,7 @@ Names& DeclareNoFields(Names& names) {
       .Method("SetFieldValue", [](Self&, Any, Any) { return false; })
       .Method("GetFieldDefn", [](Self&, Any) { return Defn(); })
       .Method("GetFieldCount", [](Self&) { return 0; })
-      .Method("AddField", [](Self&, Defn) { return false; })
+      .Method("AddField", [](Self&, const Defn&) { return false; })
       .Method("IsFieldValueNull", [](Self&, Any) { return true; });
 }
 

@@ -24,7 +24,7 @@ std::optional<KyC::KyPath> Item(Parted& geometry, int index) {
 // A conversion that fails gives an empty geometry.
 template <class From, class To, bool (From::*kConvert)(To&) const>
 KyC::KyRef<To> Convert(From& geometry) {
-  const auto converted = KyC::MakeRef<To>();
+  auto converted = KyC::MakeRef<To>();
   (geometry.*kConvert)(*converted);
   return converted;
 }

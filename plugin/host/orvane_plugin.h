@@ -8,6 +8,9 @@
 // drives it with timers, forwards input to it, and tells the page what happens.
 class OrvanePlugin : public FB::PluginCore {
  public:
+  OrvanePlugin() = default;
+  OrvanePlugin(const OrvanePlugin&) = delete;
+  OrvanePlugin& operator=(const OrvanePlugin&) = delete;
   ~OrvanePlugin() override;
 
   bool HandleEvent(const FB::PluginEvent& event, const Platform::WindowHandle& window) override;

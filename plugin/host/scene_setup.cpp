@@ -84,7 +84,7 @@ void DressSkyBox(KySkyBox& skyBox, const KyRawDataResource& pack) {
 
 KyRef<KyControlPanel> MakeControlPanel(const KyRawDataResource& pack) {
   using namespace PackImages;
-  const auto panel = MakeRef<KyControlPanel>();
+  auto panel = MakeRef<KyControlPanel>();
   panel->SetName("KyControlPanel");
   panel->SetControlImage({pack.Find(kCompass), pack.Find(kCompassLit), pack.Find(kPad), pack.Find(kPadUpLit),
                           pack.Find(kPadRightLit), pack.Find(kPadDownLit), pack.Find(kPadLeftLit),

@@ -9,7 +9,7 @@ namespace {
 using Layer = KyC::KyLayer;
 
 // Two wrappers that hold no layer count as the same.
-bool IsSameRef(KyALayerAPI& self, boost::shared_ptr<KyALayerAPI> other) {
+bool IsSameRef(KyALayerAPI& self, const boost::shared_ptr<KyALayerAPI>& other) {
   return other && other->Get() == self.Get();
 }
 

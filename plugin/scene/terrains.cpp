@@ -13,7 +13,7 @@ using Terrain = KyC::KyTerrain;
 using Terrains = KyC::KyTerrains;
 
 // Two wrappers that hold no terrain count as the same.
-bool IsSameRef(KyATerrainAPI& self, boost::shared_ptr<KyATerrainAPI> other) {
+bool IsSameRef(KyATerrainAPI& self, const boost::shared_ptr<KyATerrainAPI>& other) {
   return other && other->Get() == self.Get();
 }
 

@@ -27,6 +27,8 @@ class Scratch {
     // Scene servers are asked through a proxy that is not there, so no call leaves the machine.
     for (const char* proxy : {"http_proxy", "https_proxy"}) setenv(proxy, "http://127.0.0.1:1", 1);
   }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
   ~Scratch() {
     fs::current_path(before_);
     fs::remove_all(folder_);

@@ -23,7 +23,7 @@ constexpr int kOnGround = 0;
 class Analysis : public CameraFixture {
  protected:
   Analysis() { globe.Set("ControlPanelVisible", false); }
-  ~Analysis() override { std::remove(grid_.c_str()); }
+  void TearDown() override { std::remove(grid_.c_str()); }
 
   KyC::KyGlobe3DScene& Engine() {
     return *static_cast<OrvanePlugin&>(*plugin).GetEngineWindow()->GetGlobe3DScene();

@@ -11,7 +11,7 @@ namespace {
 
 class AnimatedObjects : public testing::Test, public Page {
  protected:
-  ~AnimatedObjects() override { std::filesystem::remove(layerFile_); }
+  void TearDown() override { std::filesystem::remove(layerFile_); }
 
   // A layer of an empty file.
   Script AddLayer() {

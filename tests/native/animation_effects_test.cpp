@@ -18,7 +18,7 @@ using Seen = std::array<double, 3>;
 
 class AnimationEffects : public CameraFixture {
  protected:
-  ~AnimationEffects() override { std::filesystem::remove(workspace_); }
+  void TearDown() override { std::filesystem::remove(workspace_); }
 
   // The frames at which a case looks: the start, the middle and the end of an effect of 10 frames.
   static constexpr int kFrames[] = {0, 5, 10};

@@ -23,7 +23,7 @@ class DatasetLayers : public CameraFixture {
     fs::create_directories(folder_);
     Look(0.15, 0, 100'000);
   }
-  ~DatasetLayers() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(folder_); }
 
   std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
   Script Manager() { return globe["DataManager"]; }
@@ -185,7 +185,7 @@ class DatasetJoints : public DatasetLayers {
       }
       text += "]}}";
     }
-    const Script dataset = Open(text + "]}", name + ".geojson");
+    Script dataset = Open(text + "]}", name + ".geojson");
     for (int i = 0; i < Count(dataset); ++i) {
       dataset.Call("GetFeatureByIndex", i)["Geometry"].Set("Style", Create("PipeLineStyle3D"));
     }
@@ -194,7 +194,7 @@ class DatasetJoints : public DatasetLayers {
   // Magenta pipes, seen from where a pixel is a metre.
   Script Mains(const std::vector<Places>& pipes) {
     Look(0, 0, kMetrePerPixel);
-    const Script dataset = Pipes("mains", pipes);
+    Script dataset = Pipes("mains", pipes);
     for (int i = 0; i < Count(dataset); ++i) {
       dataset.Call("GetFeatureByIndex", i)["Geometry"]["Style"]
           .Set("LineColor", Color(255, 0, 255))

@@ -59,6 +59,8 @@ class Scratch {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
   ~Scratch() { fs::remove_all(folder_); }
   std::string operator/(const std::string& name) const { return (folder_ / name).string(); }
 
@@ -95,7 +97,7 @@ class Datasets : public testing::TestWithParam<StoreKind>, protected DataFixture
   // A new store that holds the seed, saved.
   Script Stored(const std::string& place = "store") {
     const Script source = Connect("CreateDataSource", place);
-    const Script dataset = source.Call("AddDataset2", Seed());
+    Script dataset = source.Call("AddDataset2", Seed());
     EXPECT_EQ(dataset.Call("Save"), true);
     return dataset;
   }

@@ -104,7 +104,8 @@ struct SignWrapper : Wrapper<SignWrapper, Sign> {
         .Field("Text", &Sign::text, kConvertText)
         .Field("Scale", &Sign::scale, FB::WhenAbsent(1))
         .Method("Kind", [](SignWrapper&) { return 1; })
-        .Method("Takes", [](SignWrapper&, boost::shared_ptr<SignWrapper> other) { return other != nullptr; })
+        .Method("Takes",
+                [](SignWrapper&, const boost::shared_ptr<SignWrapper>& other) { return other != nullptr; })
         .Method("Parse", [](SignWrapper&, FB::variant value) { value.ConvertTo({FB::ScriptType::kLong}); });
   }
 };

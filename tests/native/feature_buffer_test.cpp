@@ -77,7 +77,7 @@ TEST_F(FeatureBuffer, AnythingButAWholeBufferOfGeoJsonGivesNull) {
                             Bytes(""),
                             Bytes("not a zlib stream"),
                             Bytes(packed.substr(0, packed.size() / 2)),
-                            Bytes(Deflated("{\"type\":\"FeatureCollection\",\"features\":[")),
+                            Bytes(Deflated(R"({"type":"FeatureCollection","features":[)")),
                             Bytes(Deflated("plain text"))};
   for (const Script& buffer : refused) EXPECT_EQ(Unpack(buffer), kNull) << buffer;
 }

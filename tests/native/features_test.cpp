@@ -9,7 +9,7 @@ namespace {
 
 class Features : public CameraFixture {
  protected:
-  ~Features() override { std::filesystem::remove_all(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
 
   Script Named(const char* name, const char* kind = "Feature") { return Create(kind).Set("Name", name); }
   Script PointAt(double x, double y) { return Create("GeoPoint3D").Set("Position", Point(x, y)); }

@@ -19,7 +19,8 @@ std::string Shell(const std::string& command, bool apart = false) {
   std::string output;
   FILE* pipe = popen((command + (apart ? "" : " 2>&1")).c_str(), "r");
   char buffer[4096];
-  for (size_t read; pipe && (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+  for (size_t read = 0; pipe && (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    output.append(buffer, read);
   if (pipe) pclose(pipe);
   return output;
 }
@@ -27,7 +28,7 @@ std::string Shell(const std::string& command, bool apart = false) {
 class Gdal : public testing::Test {
  protected:
   Gdal() { std::filesystem::create_directories(folder); }
-  ~Gdal() override { std::filesystem::remove_all(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
 
   // A file of features, written by GDAL as a new layer of the GeoPackage.
   void Add(const std::string& layer, const std::string& geojson, const std::string& options) {

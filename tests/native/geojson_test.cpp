@@ -27,7 +27,7 @@ std::string Sample(const char* name) {
 
 class GeoJson : public testing::Test, protected Page {
  protected:
-  ~GeoJson() override { std::filesystem::remove(path); }
+  void TearDown() override { std::filesystem::remove(path); }
 
   Script Open(const std::string& text) {
     Globe()["Layers"].Call("Remove3", path);

@@ -18,7 +18,7 @@ class Hud : public CameraFixture {
 
   // A button with an image, in full at once, shown in the scene.
   Script ShowButton(const std::string& image, int align = 0, double x = 10, double y = 10, double size = 20) {
-    const Script button = Create("HudButton").Set("FadeOut", false).Set("Align", align);
+    Script button = Create("HudButton").Set("FadeOut", false).Set("Align", align);
     button.Set("Width", size).Set("Height", size).Call("SetImage1", image);
     button.Call("SetControlOffset", x, y);
     globe.Call("AddHudControl", button);

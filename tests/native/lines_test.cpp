@@ -35,6 +35,7 @@ class Lines : public CameraFixture {
     return feature["Geometry"]["Style"];
   }
   // The same for metres east, north and up.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is scaled, through bindings that it misses
   Script Lay(const Script& style, Places places = {{-100, 0, 0}, {100, 0, 0}}, int mode = 1) {
     for (auto& [x, y, z] : places) x *= kMetre, y *= kMetre;
     return Draw(style, places, mode);
@@ -95,8 +96,9 @@ TEST_F(Lines, TranslucentJoinsHaveNeitherGapNorOverlap) {
   const Picture picture = Paint();
   for (const auto& [x, y] : {std::pair{200, 150}, {300, 150}, {300, 230}}) {
     for (int i = 0; i < 13 * 13; ++i) {
-      ASSERT_NEAR(picture.At(x - 6 + i % 13, y - 6 + i / 13).red, picture.At(250, 150).red, 12)
-          << x << ' ' << y;
+      const int column = x - 6 + i % 13;
+      const int row = y - 6 + i / 13;
+      ASSERT_NEAR(picture.At(column, row).red, picture.At(250, 150).red, 12) << x << ' ' << y;
     }
   }
 }

@@ -47,7 +47,9 @@ double ReferenceLength(const std::vector<KyPoint3d>& path) {
   double total = 0;
   for (size_t i = 1; i < path.size(); ++i) {
     std::istringstream answer(RunTool("GeodSolve -i -p 9", LatLon(path[i - 1]) + LatLon(path[i]) + '\n'));
-    double azimuth1 = 0, azimuth2 = 0, length = NAN;
+    double azimuth1 = 0;
+    double azimuth2 = 0;
+    double length = NAN;
     answer >> azimuth1 >> azimuth2 >> length;
     total += length;
   }
@@ -59,7 +61,9 @@ double ReferenceArea(const std::vector<KyPoint3d>& ring) {
   std::string input;
   for (const KyPoint3d& place : ring) input += LatLon(place) + '\n';
   std::istringstream answer(RunTool("Planimeter -p 3", input));
-  double count = 0, perimeter = 0, area = NAN;
+  double count = 0;
+  double perimeter = 0;
+  double area = NAN;
   answer >> count >> perimeter >> area;
   return std::abs(area);
 }
@@ -123,6 +127,7 @@ class Measuring : public PointerFixture<PlateFixture> {
   }
   std::vector<KyPoint3d> GroundOf(const std::vector<Pixel>& pixels) {
     std::vector<KyPoint3d> places;
+    places.reserve(pixels.size());
     for (const Pixel& pixel : pixels) places.push_back(GroundOf(pixel));
     return places;
   }

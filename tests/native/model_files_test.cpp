@@ -15,7 +15,7 @@ class ModelFiles : public PlateFixture {
   std::string ReasonFor(const std::string& bytes, bool usable = false) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Read(bytes) != nullptr, usable);
-    const std::string reported = testing::internal::GetCapturedStderr();
+    std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(reported.begin(), reported.end(), '\n'), 1) << reported;
     return reported;
   }

@@ -12,7 +12,7 @@ class Models : public PlateFixture {
   Rgb ColorOf(const Script& model) { return ColorAt(PictureOf(model), 5 * kMetre, -5 * kMetre, 1); }
 
   Script Unlit(const Edits& edits = {}) {
-    const Script model = Plate(edits);
+    Script model = Plate(edits);
     model["Style"].Set("UsingLight", false);
     return model;
   }

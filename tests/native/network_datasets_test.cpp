@@ -52,7 +52,7 @@ class Networks : public testing::Test, protected Page {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  ~Networks() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(folder_); }
 
   std::string In(const std::string& name) const { return (folder_ / name).string(); }
   Script Manager() { return Globe()["DataManager"]; }
@@ -70,6 +70,7 @@ class Networks : public testing::Test, protected Page {
   static double Count(const Script& list) { return list["Count"].Number(); }
   static std::vector<int> Ids(const Script& list) {
     std::vector<int> ids;
+    ids.reserve(static_cast<size_t>(Count(list)));
     for (int i = 0; i < Count(list); ++i)
       ids.push_back(static_cast<int>(list.Call("Item", i)["ID"].Number()));
     return ids;

@@ -26,7 +26,7 @@ class ParticlesTest : public CameraFixture {
   Script ShowEffect(const std::vector<Script>& emitters) {
     const Script effect = Create("GeoParticle");
     for (const Script& emitter : emitters) effect.Call("AddEmitter", emitter);
-    const Script shown = Show(effect)["Geometry"];
+    Script shown = Show(effect)["Geometry"];
     Paint();
     return shown;
   }
@@ -120,7 +120,7 @@ TEST_F(ParticlesTest, EachEffectorChangesItsParticlesOwnWay) {
   } cases[] = {
       {"colour",
        [&] {
-         const Script color = Create("ColorParticleEffector");
+         Script color = Create("ColorParticleEffector");
          color.Call("SetColorChanged1", 1, 0, 0, 0);
          return color;
        },
@@ -129,7 +129,7 @@ TEST_F(ParticlesTest, EachEffectorChangesItsParticlesOwnWay) {
        }},
       {"scale",
        [&] {
-         const Script scale = Create("ScaleParticleEffector").Set("EndTimeType", 0).Set("EndTime", 2);
+         Script scale = Create("ScaleParticleEffector").Set("EndTimeType", 0).Set("EndTime", 2);
          scale.Call("SetScale1", 3, 3);
          return scale;
        },
@@ -138,7 +138,7 @@ TEST_F(ParticlesTest, EachEffectorChangesItsParticlesOwnWay) {
        [](const KyParticle& p) { return std::abs(p.rotation - 90 * p.age) < 0.01f; }},
       {"move",
        [&] {
-         const Script move = Create("MoveParticleEffector").Set("AngleXY", 0).Set("AngleXZ", 90);
+         Script move = Create("MoveParticleEffector").Set("AngleXY", 0).Set("AngleXZ", 90);
          move.Call("SetAcceleration1", 4);
          return move;
        },
@@ -158,7 +158,7 @@ TEST_F(ParticlesTest, EachEffectorChangesItsParticlesOwnWay) {
        }},
       {"increase size",
        [&] {
-         const Script grow = Create("IncreaseSizeParticleEffector");
+         Script grow = Create("IncreaseSizeParticleEffector");
          grow.Call("SetIncreasePerSecond1", 1, 2);
          return grow;
        },

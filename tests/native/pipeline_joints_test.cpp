@@ -16,6 +16,7 @@ class PipelineJoints : public CameraFixture {
   Script Pipe(double radius = 3) {
     return Create("PipeLineStyle3D").Set("LineColor", Color(255, 0, 255)).Set("Radius", radius);
   }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is scaled, through bindings that it misses
   Script InMetres(Places places) {
     for (auto& [x, y, z] : places) x *= kMetre, y *= kMetre;
     return Shape("GeoPolyline3D", {places}).Set("AltitudeMode", 1);

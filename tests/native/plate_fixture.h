@@ -20,7 +20,7 @@ class PlateFixture : public CameraFixture {
     std::filesystem::copy(site + "plate.png", folder);
     Look(0, 0, 150);
   }
-  ~PlateFixture() override { std::filesystem::remove_all(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::string PlateText(const Edits& edits = {}) {
     nlohmann::json gltf = nlohmann::json::parse(KyC::KyFile::Read(site + "plate.gltf").value());
@@ -33,7 +33,7 @@ class PlateFixture : public CameraFixture {
   // Answers the path of a new file.
   std::string Write(const std::string& bytes, const std::string& extension = ".gltf") {
     static int files = 0;
-    const std::string path = folder + std::to_string(++files) + extension;
+    std::string path = folder + std::to_string(++files) + extension;
     KyC::KyFile::Write(path, bytes);
     return path;
   }

@@ -193,7 +193,7 @@ TEST_F(PointTiles, ATileThatCannotBeHadShowsNothingAndIsAskedForAgainOnlyAfterAW
   const std::pair<const char*, TileServer::Answer> faults[] = {
       {"missing", {.status = 404}},
       {"cut", {.body = Collection({PointAt("home", kLongitude, kLatitude)}), .cut = true}},
-      {"damaged", {.body = "{\"type\": \"FeatureCollection\", \"features\": [ not JSON"}},
+      {"damaged", {.body = R"({"type": "FeatureCollection", "features": [ not JSON)"}},
       {"not features", {.body = "[1, 2, 3]"}},
       {"oversized",
        {.body = Collection({PointAt("home", kLongitude, kLatitude)}) + std::string(17 << 20, ' ')}},

@@ -150,6 +150,14 @@ struct Plain {
     IdSet stretch;
     IdSet shut;
     for (const std::int64_t end : {start.up, start.down}) (valves.contains(end) ? shut : stretch).insert(end);
+    GrowToValves(stretch, shut, upstreamOnly);
+    if (includeCutOff) AddCutOff(stretch, shut);
+    return {stretch, shut};
+  }
+
+  // Grows the stretch along the edges, against the flow only if told so, up to the valves, which go in
+  // `shut`.
+  void GrowToValves(IdSet& stretch, IdSet& shut, bool upstreamOnly) const {
     for (bool grew = true; grew;) {
       grew = false;
       for (const PlainEdge& edge : edges) {
@@ -160,21 +168,22 @@ struct Plain {
         }
       }
     }
-    if (includeCutOff) {
-      IdSet sources = nodes;
-      for (const PlainEdge& edge : edges) sources.erase(edge.down);
-      const IdSet before = Reach(sources, false, {});
-      IdSet removed = stretch;
-      removed.insert(shut.begin(), shut.end());
-      IdSet open;
-      std::set_difference(sources.begin(), sources.end(), removed.begin(), removed.end(),
-                          std::inserter(open, open.end()));
-      const IdSet now = Reach(open, false, removed);
-      for (const std::int64_t node : before) {
-        if (!now.contains(node) && !removed.contains(node)) stretch.insert(node);
-      }
+  }
+
+  // Adds the nodes that the sources fed before the stretch and its valves were shut, and feed no longer.
+  void AddCutOff(IdSet& stretch, const IdSet& shut) const {
+    IdSet sources = nodes;
+    for (const PlainEdge& edge : edges) sources.erase(edge.down);
+    const IdSet before = Reach(sources, false, {});
+    IdSet removed = stretch;
+    removed.insert(shut.begin(), shut.end());
+    IdSet open;
+    std::set_difference(sources.begin(), sources.end(), removed.begin(), removed.end(),
+                        std::inserter(open, open.end()));
+    const IdSet now = Reach(open, false, removed);
+    for (const std::int64_t node : before) {
+      if (!now.contains(node) && !removed.contains(node)) stretch.insert(node);
     }
-    return {stretch, shut};
   }
 
   IdSet nodes;
@@ -184,7 +193,7 @@ struct Plain {
 };
 
 IdSet AsSet(const Ids& ids) {
-  const IdSet set(ids.begin(), ids.end());
+  IdSet set(ids.begin(), ids.end());
   EXPECT_EQ(set.size(), ids.size()) << "an id is given twice";
   return set;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/globe/workspace/scene_server.h"
 
-#include <stdlib.h>
+#include <cstdlib>
 
 #include "tests/native/camera_fixture.h"
 #include "tests/support/tile_server.h"
@@ -22,7 +22,7 @@ class SceneServer : public CameraFixture {
          {std::pair{"/scene.json", kScene}, {"/data/city.geojson", kCity}, {"/hill.asc", kGrid}})
       server.Serve(path, {.body = body, .login = "ada:s3cret;}"});
   }
-  ~SceneServer() override { KyC::KySceneServer::timeoutSeconds = timeout_; }
+  void TearDown() override { KyC::KySceneServer::timeoutSeconds = timeout_; }
 
   std::string Port() const { return server.Url().substr(server.Url().rfind(':') + 1); }
   Script Connect(const std::string& host, const std::string& user, const std::string& password,

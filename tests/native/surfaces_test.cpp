@@ -35,7 +35,7 @@ class Surfaces : public CameraFixture {
   Script Load(const std::string& geoJson) {
     const std::string path = testing::TempDir() + "orvane_surfaces_" + std::to_string(getpid());
     std::ofstream(path) << geoJson;
-    const Script layer = globe["Layers"].Call("Add1", path);
+    Script layer = globe["Layers"].Call("Add1", path);
     std::remove(path.c_str());
     return layer;
   }

@@ -22,7 +22,7 @@ class Symbols : public CameraFixture {
     KyFile::MkDir(folder);
     KyFile::m_strAppResourcePath = folder;
   }
-  ~Symbols() override { std::filesystem::remove_all(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
 
   Script Dot(double x, double y, double z = 0) {
     const Script style = Create("SimplePointStyle3D").Set("PointColor", magenta).Set("PointSize", 20);
@@ -36,7 +36,7 @@ class Symbols : public CameraFixture {
   }
   // Its box is centred on the place, and plain magenta there.
   Script PlainLabel() {
-    const Script label = Create("Label").Set("Text", " ");
+    Script label = Create("Label").Set("Text", " ");
     for (const char* name : {"BackBeginColor", "BackMidColor", "BackEndColor"})
       label["Style"].Set(name, magenta);
     label["Style"].Set("TractionLineEndPos", Create("Point2d"));
@@ -166,7 +166,7 @@ TEST_F(Symbols, ASolidInFrontHidesOneThatUsesTheDepthTest) {
 
 TEST_F(Symbols, AvoidersGiveWayToEarlierFeaturesAndUpperLayers) {
   const auto avoider = [&](const std::string& text, double x) {
-    const Script marker = Marker(text, x);
+    Script marker = Marker(text, x);
     marker["Style"].Set("IconAvoidance", true);
     return marker;
   };

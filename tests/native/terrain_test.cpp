@@ -16,7 +16,7 @@ class Terrain : public CameraFixture {
     fs::create_directories(folder_);
     globe.Set("ControlPanelVisible", false);
   }
-  ~Terrain() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(folder_); }
 
   std::string Write(const std::string& name, const std::string& text) {
     const fs::path path = folder_ / name;
@@ -28,11 +28,12 @@ class Terrain : public CameraFixture {
   std::string Mountain(const std::string& name = "alps.asc", double peak = 4000) {
     std::ostringstream grid;
     const int cells = 51;
+    const int centre = cells / 2;
     grid << "ncols " << cells << "\nnrows " << cells << "\nxllcorner 9.49\nyllcorner 46.49\ncellsize 0.02\n"
          << "NODATA_value -9999\n";
     for (int row = 0; row < cells; ++row) {
       for (int column = 0; column < cells; ++column) {
-        const double reach = std::hypot(row - cells / 2, column - cells / 2) / (cells / 2);
+        const double reach = std::hypot(row - centre, column - centre) / centre;
         grid << std::max(0.0, peak * (1 - reach)) << (column + 1 < cells ? " " : "\n");
       }
     }

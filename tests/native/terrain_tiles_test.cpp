@@ -70,7 +70,7 @@ class TerrainTiles : public CameraFixture {
     fs::create_directories(folder_);
     globe.Set("ControlPanelVisible", false);
   }
-  ~TerrainTiles() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(folder_); }
 
   // Every tile of the level within `reach` degrees of the place, as the heights say, or as `fault` has it.
   template <class Each>

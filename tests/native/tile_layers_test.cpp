@@ -28,7 +28,7 @@ class TileLayers : public CameraFixture {
     globe.Set("ControlPanelVisible", false);
     fs::create_directories(folder_);
   }
-  ~TileLayers() override { fs::remove_all(folder_); }
+  void TearDown() override { fs::remove_all(folder_); }
 
   // Tiles of one level in a folder, as z/x/y.png, over the part of the earth given.
   std::string WriteTiles(KyTileGrid grid, int level, double west, double east, double south, double north) {
@@ -111,8 +111,8 @@ TEST_F(TileLayers, AnUpperLayerCoversALowerOneByItsOpacity) {
   EXPECT_LT(Ground(10.1, 48.1).DistanceTo(above), 40);
   upper.Set("Opaque", 50);
   const Rgb half = Ground(10.1, 48.1);
-  EXPECT_NEAR(half.red, (below.red + above.red) / 2, 30);
-  EXPECT_NEAR(half.green, (below.green + above.green) / 2, 30);
+  EXPECT_NEAR(half.red, (below.red + above.red) / 2.0, 30);
+  EXPECT_NEAR(half.green, (below.green + above.green) / 2.0, 30);
 }
 
 // Four layers at most are laid on the ground: the top four.

@@ -32,7 +32,7 @@ class Shaping : public PointerFixture<> {
     Look(10, 20, 1e5);
     globe.Set("Action", static_cast<int>(kTrackPolyline));
   }
-  ~Shaping() override { std::filesystem::remove_all(folder); }
+  void TearDown() override { std::filesystem::remove_all(folder); }
 
   void Act(Action action) { globe.Set("Action", static_cast<int>(action)); }
 
@@ -116,7 +116,10 @@ TEST_F(Shaping, ARectangleEndsAtItsSecondCornerWithItsBoundsAndCorners) {
   const std::vector<Values> ends = TakeEvents("onFireTrackRectEnd");
   ASSERT_EQ(ends.size(), 1u);
   const auto [first, second] = std::pair{GroundOf(kA), GroundOf(kC)};
-  const double west = first[0], east = second[0], north = second[1], south = first[1];
+  const double west = first[0];
+  const double east = second[0];
+  const double north = second[1];
+  const double south = first[1];
   ExpectPlaces(PlacesOfShape(ends[0][0]),
                {{west, north}, {east, north}, {east, south}, {west, south}, {west, north}});
   const Script bounds = ends[0][1];

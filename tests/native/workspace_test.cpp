@@ -27,7 +27,7 @@ class WorkSpace : public CameraFixture {
     fs::create_directories(folder_ / "data");
     KyC::KyFile::m_strAppTempPath = (folder_ / "Temp/").string();
   }
-  ~WorkSpace() override {
+  void TearDown() override {
     KyC::KyFile::m_strAppTempPath = temp_;
     fs::remove_all(folder_);
   }

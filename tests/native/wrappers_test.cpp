@@ -97,10 +97,10 @@ TEST_F(Wrappers, EverySettingReadsBackAndChangesNoOther) {
 
 // A property that holds a part, a kind of part that fits it, and a number of that part.
 const struct Road {
-  const char* owner;
-  const char* property;
-  const char* part;
-  const char* number;
+  const char* owner = nullptr;
+  const char* property = nullptr;
+  const char* part = nullptr;
+  const char* number = nullptr;
   bool nullRemoves = true;
 } kRoads[] = {
     {"GeoPoint3D", "Style", "SimplePointStyle3D", "PointSize"},

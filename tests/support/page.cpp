@@ -7,6 +7,7 @@
 #include "framework/factory_base.h"
 
 // Clang 14's leak checker can misread the size of the GL driver's thread-local blocks, and crash at exit.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is ASan's
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 namespace {
@@ -56,7 +57,7 @@ Script Page::Bytes(std::string_view bytes) { return FB::JSObjectPtr(boost::make_
 Script Page::Array(const Values& values) { return FB::JSObjectPtr(boost::make_shared<PageArray>(values)); }
 
 Script Page::Create(const std::string& kind, const Values& values) {
-  const Script object = Root().Call("Create" + kind);
+  Script object = Root().Call("Create" + kind);
   if (!values.empty()) object.Apply("SetValue", values);
   return object;
 }
@@ -75,7 +76,7 @@ void Page::Look(double longitude, double latitude, double distance, double tilt,
 }
 
 Script Page::Shape(const std::string& kind, const std::vector<Places>& parts) {
-  const Script shape = Create(kind);
+  Script shape = Create(kind);
   for (const Places& part : parts) {
     const Script points = Create("Point3ds");
     for (const auto& [x, y, z] : part) points.Call("Add", x, y, z);

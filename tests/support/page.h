@@ -13,6 +13,7 @@ class Page {
 
   explicit Page(Start start = Start::kAttached, Platform::WindowSize size = {400, 300});
   Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
   ~Page();
 
   Script Root() { return plugin->getRootJSAPI(); }

@@ -15,13 +15,13 @@ std::ostream& operator<<(std::ostream& out, const Rgb& color) {
 Picture::Picture(Platform::Window& window)
     : width_(window.GetSize().DeviceWidth()),
       height_(window.GetSize().DeviceHeight()),
-      pixels_(4 * width_ * height_) {
+      pixels_(size_t{4} * width_ * height_) {
   window.MakeCurrent();
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
 }
 
 Rgb Picture::At(int x, int y) const {
-  const std::uint8_t* pixel = &pixels_.at(4 * ((height_ - 1 - y) * width_ + x));
+  const std::uint8_t* pixel = &pixels_.at(4 * (static_cast<size_t>(height_ - 1 - y) * width_ + x));
   return {pixel[0], pixel[1], pixel[2]};
 }
 

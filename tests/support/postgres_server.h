@@ -13,6 +13,7 @@ class PostgresServer {
   static PostgresServer* Get();
 
   PostgresServer(const PostgresServer&) = delete;
+  PostgresServer& operator=(const PostgresServer&) = delete;
   ~PostgresServer();
 
   // Its password holds characters that mean something in a connection string.

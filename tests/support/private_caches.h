@@ -13,6 +13,7 @@ class PrivateCaches {
     KyC::KyFile::m_strAppCachePath = (folder / "Cache/").string();
   }
   PrivateCaches(const PrivateCaches&) = delete;
+  PrivateCaches& operator=(const PrivateCaches&) = delete;
   ~PrivateCaches() {
     KyC::KyFile::m_strAppTempPath = temp_;
     KyC::KyFile::m_strAppCachePath = cache_;

@@ -8,6 +8,7 @@ class SqliteFaultVfs {
  public:
   SqliteFaultVfs();
   SqliteFaultVfs(const SqliteFaultVfs&) = delete;
+  SqliteFaultVfs& operator=(const SqliteFaultVfs&) = delete;
   ~SqliteFaultVfs();
 
   // Fails the nth of those steps from now on, counting from 1; 0 fails none.

@@ -23,7 +23,7 @@ StoreFixture::StoreFixture(StoreKind kind_)
       path(testing::TempDir() + "orvane_store_" + std::to_string(getpid()) + ".gpkg"),
       table(kind == StoreKind::kGeoPackage ? "places" : NewTableName()) {}
 
-StoreFixture::~StoreFixture() { std::filesystem::remove(path); }
+void StoreFixture::TearDown() { std::filesystem::remove(path); }
 
 std::unique_ptr<KyC::KyDataStore> StoreFixture::OpenStore(bool create) {
   if (kind == StoreKind::kGeoPackage) return KyC::OpenGeoPackageStore(path, create);

@@ -12,7 +12,7 @@ enum class StoreKind { kGeoPackage, kPostgres };
 class StoreFixture : public testing::Test {
  protected:
   explicit StoreFixture(StoreKind kind);
-  ~StoreFixture() override;
+  void TearDown() override;
 
   // Null, with the reason on the error stream, when the store cannot be reached.
   std::unique_ptr<KyC::KyDataStore> OpenStore(bool create = false);

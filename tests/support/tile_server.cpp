@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -61,14 +63,13 @@ std::string Basic(const std::string& login) {
 
 }  // namespace
 
-TileServer::TileServer() {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+TileServer::TileServer() : listener_(::socket(AF_INET, SOCK_STREAM, 0)) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-  ::listen(listener_, 64);
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 64) != 0)
+    throw std::system_error(errno, std::generic_category(), "the tile server cannot listen on loopback");
   ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
   port_ = ntohs(address.sin_port);
   acceptor_ = std::jthread([this] { Accept(); });

@@ -28,6 +28,7 @@ class TileServer {
 
   TileServer();
   TileServer(const TileServer&) = delete;
+  TileServer& operator=(const TileServer&) = delete;
   ~TileServer();
 
   // With no slash at the end.

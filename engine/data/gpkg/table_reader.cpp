@@ -103,7 +103,7 @@ class TableReader {
     return properties;
   }
 
-  KyJson ReadGeometry(const KySqliteStatement& row) {
+  KyJson ReadGeometry(const KySqliteStatement& row) const {
     if (row.GetType(1) != SQLITE_BLOB) return nullptr;
     std::int32_t srsId = 0;
     KyJson geometry = ReadBinaryGeometry(row.GetBlob(1), srsId);

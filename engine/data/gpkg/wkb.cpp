@@ -161,7 +161,7 @@ class Reader {
   Kind Head() {
     order_ = Take<std::uint8_t>();
     if (order_ > 1) throw Refusal{"the byte order is neither of well-known binary's"};
-    std::uint32_t type = Take<std::uint32_t>();
+    auto type = Take<std::uint32_t>();
     // The old form of heights and measures: the high bits.
     bool heights = type & 0x80000000u;
     bool measures = type & 0x40000000u;
@@ -220,7 +220,7 @@ class Reader {
 
   // A count that the bytes left could not hold is refused before anything is made for it.
   std::uint32_t Count(size_t leastEach) {
-    const std::uint32_t count = Take<std::uint32_t>();
+    const auto count = Take<std::uint32_t>();
     if (count > (bytes_.size() - at_) / leastEach) throw Refusal{"a count is larger than the geometry"};
     return count;
   }

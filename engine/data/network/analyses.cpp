@@ -47,7 +47,7 @@ class Recorder : public boost::default_bfs_visitor {
 
 // Breadth first from the sources, never entering a closed vertex: those count as visited from the start.
 template <class Graph>
-Walked Walk(const Graph& graph, std::vector<Vertex> sources, std::vector<char> closed = {}) {
+Walked Walk(const Graph& graph, const std::vector<Vertex>& sources, std::vector<char> closed = {}) {
   const std::size_t count = boost::num_vertices(graph);
   closed.resize(count);
   std::vector<boost::default_color_type> colors(count, boost::white_color);

@@ -97,7 +97,7 @@ std::vector<double> CostsOf(const Pipe& pipe, const std::vector<Piece>& pieces,
 
 KyRef<KyFeature> MakeEdge(const Pipe& pipe, Piece piece, double cost,
                           const std::vector<std::int64_t>& nodeIds, const KyNetworkSettings& settings) {
-  const auto edge = MakeRef<KyFeature>();
+  auto edge = MakeRef<KyFeature>();
   edge->SetName(pipe.feature->GetName());
   std::vector<KyField> fields;
   if (settings.copyFields) {
@@ -121,7 +121,7 @@ KyRef<KyFeature> MakeEdge(const Pipe& pipe, Piece piece, double cost,
 }
 
 KyRef<KyFeature> MakeNode(const KyPoint3d& place) {
-  const auto node = MakeRef<KyFeature>();
+  auto node = MakeRef<KyFeature>();
   const auto point = MakeRef<KyGeoPoint3D>();
   point->SetPosition(place);
   node->SetGeometryDirectly(point);

@@ -27,10 +27,10 @@ struct KyNetworkSettings {
 std::optional<std::string> CheckNetworkSettings(const KyNetworkSettings& settings,
                                                 const std::vector<KyFieldAttr>& pipeFields);
 
-// Fills the two tables of a network from the polylines of `pipes`: a node where ends meet, and an edge for
+// Fills the two tables of a network from the polylines of `store`: a node where ends meet, and an edge for
 // each pipe, or for each piece of it between tees. A pipe whose ends meet at one node is left out, and the
 // count of those is reported. Takes n log n of the pipes.
-void BuildPipeNetwork(const KyFeatureStore& pipes, const KyNetworkSettings& settings, KyFeatureStore& nodes,
+void BuildPipeNetwork(const KyFeatureStore& store, const KyNetworkSettings& settings, KyFeatureStore& nodes,
                       KyFeatureStore& edges);
 
 // The columns of the edges: those of the pipes, when they are copied, and the network's own.

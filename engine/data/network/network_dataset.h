@@ -30,6 +30,8 @@ class KyNetworkTable : public KyFeatureDataset {
 class KyNetworkDataset : public KyDataset {
  public:
   KyNetworkDataset(const KyString& name, const KyNetworkRecord& record);
+  KyNetworkDataset(const KyNetworkDataset&) = delete;
+  KyNetworkDataset& operator=(const KyNetworkDataset&) = delete;
   ~KyNetworkDataset() override;
 
   Kind GetKind() const override { return Kind::kNetwork; }

@@ -38,27 +38,38 @@ KyNodeSnapper::Cell KyNodeSnapper::CellOf(const KyVec3d& at) const {
 
 std::size_t KyNodeSnapper::Snap(const KyPoint3d& place) {
   const KyVec3d at = GroundPosition(place);
+  const std::optional<std::size_t> nearest = Nearest(place, at);
+  return nearest ? *nearest : AddNode(place, at);
+}
+
+std::optional<std::size_t> KyNodeSnapper::Nearest(const KyPoint3d& place, const KyVec3d& at) const {
   // Cells are twice as wide as the reach, so it touches at most two along each axis. A reach without end
   // has one cell for all.
   const double reach = std::isinf(horizontal_) ? 0 : horizontal_;
   const Cell low = CellOf(at - reach);
   const Cell high = CellOf(at + reach);
-  std::optional<std::size_t> nearest;
-  double nearestDistance = 0;
+  std::optional<Candidate> nearest;
   for (std::int64_t x = low.x; x <= high.x; ++x) {
     for (std::int64_t y = low.y; y <= high.y; ++y) {
-      for (std::int64_t z = low.z; z <= high.z; ++z) {
-        const auto cell = lastInCell_.find({x, y, z});
-        if (cell == lastInCell_.end()) continue;
-        for (std::size_t node = cell->second; node != kNone; node = previousInCell_[node]) {
-          const double distance = glm::distance(at, positions_[node]);
-          if (distance > horizontal_ || std::abs(place.z - nodes_[node].z) > vertical_) continue;
-          if (!nearest || distance < nearestDistance) nearest = node, nearestDistance = distance;
-        }
-      }
+      for (std::int64_t z = low.z; z <= high.z; ++z) NearestInCell({x, y, z}, place, at, nearest);
     }
   }
-  if (nearest) return *nearest;
+  if (!nearest) return std::nullopt;
+  return nearest->node;
+}
+
+void KyNodeSnapper::NearestInCell(const Cell& cell, const KyPoint3d& place, const KyVec3d& at,
+                                  std::optional<Candidate>& nearest) const {
+  const auto last = lastInCell_.find(cell);
+  if (last == lastInCell_.end()) return;
+  for (std::size_t node = last->second; node != kNone; node = previousInCell_[node]) {
+    const double distance = glm::distance(at, positions_[node]);
+    if (distance > horizontal_ || std::abs(place.z - nodes_[node].z) > vertical_) continue;
+    if (!nearest || distance < nearest->distance) nearest = Candidate{node, distance};
+  }
+}
+
+std::size_t KyNodeSnapper::AddNode(const KyPoint3d& place, const KyVec3d& at) {
   const std::size_t node = nodes_.size();
   nodes_.push_back(place);
   positions_.push_back(at);

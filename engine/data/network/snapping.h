@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -28,7 +29,19 @@ class KyNodeSnapper {
     std::size_t operator()(const Cell& cell) const;
   };
 
+  // A node within the tolerances, and its distance.
+  struct Candidate {
+    std::size_t node = 0;
+    double distance = 0;
+  };
+
   Cell CellOf(const KyVec3d& at) const;
+  // The nearest node within the tolerances of the place, whose ground position is `at`.
+  std::optional<std::size_t> Nearest(const KyPoint3d& place, const KyVec3d& at) const;
+  // Puts the cell's nearest node within the tolerances in `nearest`, if it is nearer than the one there.
+  void NearestInCell(const Cell& cell, const KyPoint3d& place, const KyVec3d& at,
+                     std::optional<Candidate>& nearest) const;
+  std::size_t AddNode(const KyPoint3d& place, const KyVec3d& at);
 
   double horizontal_;
   double vertical_;

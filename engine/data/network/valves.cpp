@@ -30,7 +30,7 @@ const KyGeoPoint3D* PointOf(const KyFeature& feature) {
 
 const KyPath* PathOf(const KyFeature& edge) {
   const auto* line = dynamic_cast<const KyGeoPolyline3D*>(edge.GetGeometry());
-  return line && !line->GetParts().empty() && line->GetParts()[0].size() >= 2 ? &line->GetParts()[0]
+  return line && !line->GetParts().empty() && line->GetParts()[0].size() >= 2 ? &line->GetParts().front()
                                                                               : nullptr;
 }
 

@@ -33,7 +33,7 @@ Row ToRow(const KyFeature& feature, const std::vector<std::string>& columns) {
 
 bool IsOwnText(const std::string& column) { return column == "name" || column == "description"; }
 
-void CollectionMaker::Add(std::int64_t id, KyJson properties, KyJson geometry, KyJson rest) {
+void CollectionMaker::Add(std::int64_t id, KyJson properties, KyJson geometry, const KyJson& rest) {
   // Properties that have no column of their own come with the rest of the feature.
   GeoJson::AppendAllBut(properties, Member(rest, "properties"), {});
   if (geometry.is_object()) GeoJson::AppendAllBut(geometry, Member(rest, "geometry"), {});

@@ -56,7 +56,7 @@ bool IsOwnText(const std::string& column);
 class CollectionMaker {
  public:
   // `properties` holds the columns' values.
-  void Add(std::int64_t id, KyJson properties, KyJson geometry, KyJson rest);
+  void Add(std::int64_t id, KyJson properties, KyJson geometry, const KyJson& rest);
   // A feature comes after the folder that holds it.
   std::string Make();
 

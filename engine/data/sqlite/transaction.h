@@ -11,6 +11,7 @@ class KySqliteTransaction {
   explicit KySqliteTransaction(KySqliteDatabase& database)
       : database_(database), begun_(database.Execute("BEGIN IMMEDIATE")) {}
   KySqliteTransaction(const KySqliteTransaction&) = delete;
+  KySqliteTransaction& operator=(const KySqliteTransaction&) = delete;
   ~KySqliteTransaction() {
     if (begun_ && !committed_) database_.Execute("ROLLBACK");
   }

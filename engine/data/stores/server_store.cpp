@@ -71,6 +71,27 @@ KyJson ValueOf(const std::optional<std::string>& text, const KyFieldAttr* field)
   }
 }
 
+// Adds the feature of a row of fid, geom, name, description and the fields, with the rest of the feature,
+// which the row has no column for, from `rests`.
+void AddRow(DatabaseStatement& row, const std::vector<KyFieldAttr>& fields,
+            std::map<std::int64_t, KyJson>& rests, Rows::CollectionMaker& collection) {
+  const std::int64_t id = std::stoll(row.GetText(0).value_or("0"));
+  if (id <= 0 || id > KyFeatureStore::kMaxWishedId) throw GeoJson::Refusal{"a feature's id is out of range"};
+  KyJson properties = KyJson::object();
+  for (int i = 0; i < 2; ++i) {
+    if (std::optional<std::string> text = row.GetText(2 + i)) properties[i ? "description" : "name"] = *text;
+  }
+  // A null is a field that the feature does not have.
+  for (size_t i = 0; i < fields.size(); ++i) {
+    KyJson value = ValueOf(row.GetText(static_cast<int>(i) + 4), &fields[i]);
+    if (!value.is_null()) GeoJson::Append(properties, fields[i].name, std::move(value));
+  }
+  const std::optional<std::vector<std::uint8_t>> geometry = row.GetBytes(1);
+  const auto rest = rests.find(id);
+  collection.Add(id, std::move(properties), geometry ? Gpkg::ReadWkb(*geometry) : KyJson(),
+                 rest == rests.end() ? KyJson::object() : std::move(rest->second));
+}
+
 class KyServerStore : public KyDataStore {
  public:
   KyServerStore(std::string name, std::unique_ptr<Platform::Database> database)
@@ -214,25 +235,7 @@ class KyServerStore : public KyDataStore {
     }
     Rows::CollectionMaker collection;
     try {
-      while (rows->Fetch()) {
-        const std::int64_t id = std::stoll(rows->GetText(0).value_or("0"));
-        if (id <= 0 || id > KyFeatureStore::kMaxWishedId)
-          throw GeoJson::Refusal{"a feature's id is out of range"};
-        KyJson properties = KyJson::object();
-        for (int i = 0; i < 2; ++i) {
-          if (std::optional<std::string> text = rows->GetText(2 + i))
-            properties[i ? "description" : "name"] = *text;
-        }
-        // A null is a field that the feature does not have.
-        for (size_t i = 0; i < stored->fields.size(); ++i) {
-          KyJson value = ValueOf(rows->GetText(static_cast<int>(i) + 4), &stored->fields[i]);
-          if (!value.is_null()) GeoJson::Append(properties, stored->fields[i].name, std::move(value));
-        }
-        const std::optional<std::vector<std::uint8_t>> geometry = rows->GetBytes(1);
-        const auto rest = rests.find(id);
-        collection.Add(id, std::move(properties), geometry ? Gpkg::ReadWkb(*geometry) : KyJson(),
-                       rest == rests.end() ? KyJson::object() : std::move(rest->second));
-      }
+      while (rows->Fetch()) AddRow(*rows, stored->fields, rests, collection);
     } catch (const GeoJson::Refusal& refusal) {
       reason = refusal.reason;
       return false;

@@ -51,10 +51,10 @@ bool FitsBox(const KyGeometry& geometry, const KyJson& object) {
   return fits;
 }
 
-void DropBox(KyJson& object) {
+void DropBox(KyJson& json) {
   KyJson kept = KyJson::object();
-  AppendAllBut(kept, object, {"bbox"});
-  object = std::move(kept);
+  AppendAllBut(kept, json, {"bbox"});
+  json = std::move(kept);
 }
 
 }  // namespace KyC::GeoJson

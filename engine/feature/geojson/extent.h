@@ -12,6 +12,6 @@ void CheckCrs(const KyJson& object);
 
 // False if the object has a box that does not hold the geometry: that would mislead other tools.
 bool FitsBox(const KyGeometry& geometry, const KyJson& object);
-void DropBox(KyJson& object);
+void DropBox(KyJson& json);
 
 }  // namespace KyC::GeoJson

@@ -108,7 +108,7 @@ KyRef<KyGeometry> ReadSingle(const KyJson& source, const KyJson& settings, KyJso
     hints["ringCounts"] = shape.ringCounts;
     hints["fingerprint"] = Fingerprint(shape.paths);
   }
-  const KyRef<KyGeometry> geometry = Create(shape, settings);
+  KyRef<KyGeometry> geometry = Create(shape, settings);
   Load(*geometry, settings);
   if (auto* parted = dynamic_cast<KyPartedGeometry*>(geometry.get())) {
     SetParts(*parted, shape, settings);
@@ -143,8 +143,7 @@ KyRef<KyGeometry> Read(const KyJson& source, const KyJson& settings, KyJson& hin
   if (nesting > kMaxNesting) throw Refusal{"geometries are nested too deeply"};
   CheckCrs(source);
   const bool isCollection = Member(source, "type") == "GeometryCollection";
-  const KyRef<KyGeometry> geometry =
-      (isCollection ? ReadCollection : ReadSingle)(source, settings, hints, nesting);
+  KyRef<KyGeometry> geometry = (isCollection ? ReadCollection : ReadSingle)(source, settings, hints, nesting);
   KyJson foreign = KyJson::object();
   AppendAllBut(foreign, source, {"type", "coordinates", "geometries"});
   if (!foreign.empty()) hints["foreign"] = std::move(foreign);

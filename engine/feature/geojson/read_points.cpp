@@ -33,7 +33,7 @@ KyRef<KyGeometry> ReadPoints(const KyJson& geometry, const KyString& text) {
 KyRef<KyFeature> ReadPointFeature(const KyJson& source) {
   if (Member(source, "type") != "Feature") return nullptr;
   CheckCrs(source);
-  const auto feature = MakeRef<KyFeature>();
+  auto feature = MakeRef<KyFeature>();
   ReadProperties(Member(source, "properties"), *feature);
   KyRef<KyGeometry> points = ReadPoints(Member(source, "geometry"), feature->GetName());
   if (!points) return nullptr;

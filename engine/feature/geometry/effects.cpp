@@ -165,7 +165,7 @@ std::vector<glm::vec3> KyGeoFountain::GetDropPlaces() const {
   const float deepest =
       std::clamp(std::isfinite(angleOfDeepestStep_) ? angleOfDeepestStep_ : 45.0f, 0.0f, kUprightDegrees);
   std::vector<glm::vec3> places;
-  places.reserve(static_cast<size_t>(steps * rays * drops));
+  places.reserve(static_cast<size_t>(steps) * rays * drops);
   for (int step = 0; step < steps; ++step) {
     const float rise = steps > 1 ? static_cast<float>(step) / static_cast<float>(steps - 1) : 0;
     const double elevation = glm::radians(glm::mix(deepest, kUprightDegrees, rise));

@@ -129,6 +129,7 @@ class KyGeometry : public KyCounted {
     Identity();
     Identity(const Identity&) : Identity() {}
     Identity& operator=(const Identity&) { return *this; }
+    ~Identity() = default;
     std::int64_t value;
   } id_;
 };

@@ -82,7 +82,7 @@ KyRef<KyGeoPolyline3D> KyGeoPolyline3D::GetSegment(double start, double end, int
       stretches.push_back(std::move(stretch));
   }
   if (stretches.empty()) return nullptr;
-  const auto segment = MakeRef<KyGeoPolyline3D>(*this);
+  auto segment = MakeRef<KyGeoPolyline3D>(*this);
   segment->SetParts(std::move(stretches));
   if (reversed) segment->Reverse();
   return segment;
@@ -94,7 +94,7 @@ KyRef<KyGeoPolygon3D> KyGeoPolyline3D::CreateBuffer(double distance, bool roundJ
   std::vector<KyPath> rings =
       BufferLines(GetParts(), {distance, roundJoins, degreesPerArcStep, roundEnds, leftSideOnly});
   if (rings.empty()) return nullptr;
-  const auto buffer = MakeRef<KyGeoPolygon3D>();
+  auto buffer = MakeRef<KyGeoPolygon3D>();
   buffer->SetParts(std::move(rings));
   buffer->SetAltitude(GetGeoBBox().GetMinZ());
   buffer->SetAltitudeMode(GetAltitudeMode());

@@ -39,7 +39,7 @@ void SetAltitudeModeThroughout(KyGeometry& geometry, AltitudeMode mode) {
 KyRef<KyGeometry> MakeActor(const KyGeoDynamicRoute& dynamic) {
   const KyGeometry* original = dynamic.GetActorGeometry();
   if (!original) return nullptr;
-  const KyRef<KyGeometry> actor = MakeStandIn(*original);
+  KyRef<KyGeometry> actor = MakeStandIn(*original);
   if (!actor->GetLabel()) actor->SetLabelCopy(dynamic.GetLabel());
   if (!actor->GetExtrudeStyle()) actor->SetExtrudeStyleCopy(dynamic.GetExtrudeStyle());
   if (!actor->GetHighlightStyle()) actor->SetHighlightStyleCopy(dynamic.GetHighlightStyle());
@@ -72,10 +72,10 @@ void CarryTo(KyGeometry& geometry, const KyTravelPose& pose, AltitudeMode mode) 
 
 KyRef<KyGeometry> MakeStandIn(const KyGeometry& geometry) {
   if (const auto* point = dynamic_cast<const KyGeoDynamicPoint3D*>(&geometry)) {
-    return SendAlong(*point, new KyGeoPoint3D(*point));
+    return SendAlong(*point, new KyGeoPoint3D(static_cast<const KyGeoPoint3D&>(*point)));
   }
   if (const auto* marker = dynamic_cast<const KyGeoDynamicMarker*>(&geometry)) {
-    return SendAlong(*marker, new KyGeoMarker(*marker));
+    return SendAlong(*marker, new KyGeoMarker(static_cast<const KyGeoMarker&>(*marker)));
   }
   if (const auto* dynamic = dynamic_cast<const KyGeoDynamicRoute*>(&geometry)) {
     return SendAlong(*dynamic, MakeActor(*dynamic));

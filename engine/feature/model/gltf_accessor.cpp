@@ -44,7 +44,7 @@ Accessor::Accessor(File& file, int index) {
   Require(components_ <= glm::dvec4::length(), "an accessor has an unknown type");
 
   const std::string_view view = file.GetBufferView(accessor.bufferView);
-  const size_t elementSize = components_ * componentSize_;
+  const size_t elementSize = static_cast<size_t>(components_) * componentSize_;
   stride_ = std::max(file->bufferViews[accessor.bufferView].byteStride, elementSize);
   bytes_ = view.substr(std::min(accessor.byteOffset, view.size()));
   Require(bytes_.size() >= elementSize && count_ <= (bytes_.size() - elementSize) / stride_ + 1,
@@ -55,7 +55,7 @@ glm::dvec4 Accessor::operator[](size_t index) const {
   Require(index < count_, "an attribute has too few elements");
   glm::dvec4 element(0, 0, 0, 1);
   for (int i = 0; i < components_; ++i) {
-    element[i] = read_(&bytes_[index * stride_ + i * componentSize_], normalized_);
+    element[i] = read_(&bytes_[index * stride_ + static_cast<size_t>(i) * componentSize_], normalized_);
   }
   return element;
 }

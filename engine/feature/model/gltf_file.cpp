@@ -55,7 +55,8 @@ std::string PercentDecoded(std::string_view uri) {
 // A model may name the files around it, but no other host or drive.
 std::optional<std::string> ReadBeside(const std::string& modelPath, const std::string& uri) {
   const std::string name = PercentDecoded(uri);
-  Require(name.find_first_of("/\\") != 0 && name.find(':') == name.npos, "it names a file by a full path");
+  Require(name.find_first_of("/\\") != 0 && name.find(':') == std::string::npos,
+          "it names a file by a full path");
   return KyFile::Read(modelPath.substr(0, modelPath.find_last_of("/\\") + 1) + name);
 }
 
@@ -68,7 +69,7 @@ std::string DecodeDataUri(const std::string& uri) {
 
 }  // namespace
 
-File::File(std::string_view bytes, const KyString& path) : path_(path) {
+File::File(std::string_view bytes, KyString path) : path_(std::move(path)) {
   if (bytes.starts_with("glTF")) {
     std::string_view chunks = bytes.substr(std::min(kGlbHeaderSize, bytes.size()));
     bytes = TakeChunk(chunks);

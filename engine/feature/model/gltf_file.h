@@ -23,7 +23,7 @@ const T& At(const std::vector<T>& list, int index) {
 class File {
  public:
   // `bytes` must outlive it.
-  File(std::string_view bytes, const KyString& path);
+  File(std::string_view bytes, KyString path);
 
   const tinygltf::Model* operator->() const { return &description_; }
 

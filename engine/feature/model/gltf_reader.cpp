@@ -66,7 +66,7 @@ class SceneReader {
       seen[index] = true;
     };
     for (const int root : roots) meet(root, kFileToLocal);
-    for (size_t next = 0; next < waiting.size(); ++next) {
+    for (size_t next = 0; next < waiting.size(); ++next) {  // NOLINT(modernize-loop-convert): meet adds
       const auto [index, transform] = waiting[next];
       const tinygltf::Node& node = file_->nodes[index];
       for (const int child : node.children) meet(child, transform);

@@ -13,6 +13,7 @@ inline constexpr int kMaxParticlesInScene = 250'000;
 inline constexpr float kMaxEmitPerSecond = 100'000;
 
 // The living particles of one emitter. A copy starts with none, as a new effect does.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): its operator= takes a copy or a move
 class KyParticleCloud {
  public:
   explicit KyParticleCloud(unsigned seed = 1) : random_(seed), seed_(seed) {}

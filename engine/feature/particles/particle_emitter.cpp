@@ -194,6 +194,7 @@ glm::vec3 KySphereParticleEmitter::GetRandPos(KyParticleRandom& random) const {
   const float heading = RandomAngle(random);
   // Uniform over the sphere: the sine of the elevation is uniform.
   const float elevation = glm::degrees(std::asin(2 * random.Share() - 1));
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the shell's radius takes the place of the ring's
   return KyPointParticleEmitter::GetRandPos(random) + radius * KyParticleDirection(heading, elevation);
 }
 

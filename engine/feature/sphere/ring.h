@@ -30,9 +30,9 @@ class KySphereRing {
   // A run of edges. A long one is followed by the nodes of its two halves.
   struct Node {
     KyCap cap;
-    size_t first;
-    size_t last;
-    size_t next;  // the node after those of its halves
+    size_t first = 0;
+    size_t last = 0;
+    size_t next = 0;  // the node after those of its halves
   };
 
   void AddNodes(size_t first, size_t last);

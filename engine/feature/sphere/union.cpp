@@ -35,22 +35,10 @@ using GridSet = bp::polygon_set_data<int>;
 // A stereographic map round the patches, scaled so that they fill the grid.
 class Grid {
  public:
-  explicit Grid(const std::vector<KyPatch>& patches) {
-    KyVec3d least(1);
-    KyVec3d greatest(-1);
-    for (const KyPatch& patch : patches) {
-      for (const KyVec3d& point : patch) {
-        least = glm::min(least, point);
-        greatest = glm::max(greatest, point);
-      }
-    }
-    const KyPoint3d centre = KyMath::ToPlace(least + greatest);
-    frame_ = KyMath::FrameAt(centre.x, centre.y);
-    for (const KyPatch& patch : patches) {
-      for (const KyVec3d& point : patch) reach_ = std::max(reach_, KyMath::AngleBetween(frame_.up, point));
-    }
-    scale_ = kHalfSize / std::tan(reach_ / 2);
-  }
+  explicit Grid(const std::vector<KyPatch>& patches)
+      : frame_(FrameAtMiddle(patches)),
+        reach_(ReachOf(patches, frame_.up)),
+        scale_(kHalfSize / std::tan(reach_ / 2)) {}
 
   // The map has no edge, and a ring must bound the smaller of its two sides.
   bool IsUsable() const { return reach_ < kMaxReach; }
@@ -85,8 +73,31 @@ class Grid {
   static constexpr double kHalfSize = 1 << 28;
   static constexpr double kMaxReach = 0.75 * kPi;
 
+  // The frame at the middle of the patches' bounds.
+  static KyLocalFrame FrameAtMiddle(const std::vector<KyPatch>& patches) {
+    KyVec3d least(1);
+    KyVec3d greatest(-1);
+    for (const KyPatch& patch : patches) {
+      for (const KyVec3d& point : patch) {
+        least = glm::min(least, point);
+        greatest = glm::max(greatest, point);
+      }
+    }
+    const KyPoint3d centre = KyMath::ToPlace(least + greatest);
+    return KyMath::FrameAt(centre.x, centre.y);
+  }
+
+  // The widest angle between `up` and a point of the patches, and at least the sphere's tolerance.
+  static double ReachOf(const std::vector<KyPatch>& patches, const KyVec3d& up) {
+    double reach = kSphereTolerance;
+    for (const KyPatch& patch : patches) {
+      for (const KyVec3d& point : patch) reach = std::max(reach, KyMath::AngleBetween(up, point));
+    }
+    return reach;
+  }
+
   KyLocalFrame frame_;
-  double reach_ = kSphereTolerance;
+  double reach_;
   double scale_;
 };
 

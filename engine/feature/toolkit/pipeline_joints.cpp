@@ -115,7 +115,7 @@ KyRef<KyGeoPolyline3D> InsertJointPipeline(const KyGeometry* first, const KyGeom
   const KyPipeEnds pair = ends == -1 ? NearestEnds(*from, *to) : static_cast<KyPipeEnds>(ends);
   if (Gap(*from, *to, pair) < kMeeting) return nullptr;
 
-  const auto piece = MakeRef<KyGeoPolyline3D>();
+  auto piece = MakeRef<KyGeoPolyline3D>();
   piece->SetParts({{EndOf(*from, FirstIsTail(pair)), EndOf(*to, SecondIsTail(pair))}});
   piece->SetAltitudeMode(from->GetAltitudeMode());
   piece->SetStyleCopy(style ? style : from->GetStyle());

@@ -42,7 +42,7 @@ T FieldsIn(const KyJson& object, const char* name) {
 
 // What a layer's entry sets on it.
 KyLayer::Settings SettingsOf(const KyJson& entry) {
-  KyLayer::Settings settings = FieldsIn<KyLayer::Settings>(entry, "settings");
+  auto settings = FieldsIn<KyLayer::Settings>(entry, "settings");
   settings.objects = FieldsIn<KyObjectRanges>(entry, "objects");
   return settings;
 }
@@ -51,6 +51,8 @@ KyLayer::Settings SettingsOf(const KyJson& entry) {
 class SourcesOpened {
  public:
   explicit SourcesOpened(KyDataManager& data) : data_(data), before_(data.GetDataSourceCount()) {}
+  SourcesOpened(const SourcesOpened&) = delete;
+  SourcesOpened& operator=(const SourcesOpened&) = delete;
   ~SourcesOpened() {
     for (int index = data_.GetDataSourceCount() - 1; !kept_ && index >= before_; --index)
       data_.RemoveDataSourceAt(index);

@@ -15,7 +15,7 @@ constexpr double kFootTolerance = 0.01;
 
 KySightRays::KySightRays(const KyPoint3d& eye, double radius, const KyGroundHeight& heightAt)
     : frame_(KyMath::FrameAt(eye.x, eye.y)), eye_(frame_.up * (kEarthRadius + eye.z)), radius_(radius) {
-  samples_.resize(static_cast<size_t>(kDirections * (kSteps + 1)));
+  samples_.resize(IndexOf(kDirections, 0));
   for (int direction = 0; direction < kDirections; ++direction) Cast(direction, heightAt);
 }
 
@@ -55,7 +55,7 @@ void KySightRays::Cast(int direction, const KyGroundHeight& heightAt) {
     const KyVec3d up = UpAt(direction, step);
     const KyPoint3d place = KyMath::ToPlace(up * kEarthRadius);
     const double height = heightAt({place.x, place.y});
-    Sample& sample = samples_[static_cast<size_t>(direction * (kSteps + 1) + step)];
+    Sample& sample = samples_[IndexOf(direction, step)];
     sample.height = static_cast<float>(height);
     if (step == 0) {
       sample.seen = glm::length(eye_) - kEarthRadius >= height - kFootTolerance;

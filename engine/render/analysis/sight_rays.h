@@ -41,9 +41,11 @@ class KySightRays {
 
   // The direction from the earth's centre to the sample.
   KyVec3d UpAt(int direction, int step) const;
-  const Sample& SampleAt(int direction, int step) const {
-    return samples_[static_cast<size_t>(direction * (kSteps + 1) + step)];
+  // The samples of each direction lie together, from the eye outward.
+  static size_t IndexOf(int direction, int step) {
+    return static_cast<size_t>(direction) * (kSteps + 1) + step;
   }
+  const Sample& SampleAt(int direction, int step) const { return samples_[IndexOf(direction, step)]; }
   void Cast(int direction, const KyGroundHeight& heightAt);
 
   KyLocalFrame frame_;  // at the eye

@@ -8,6 +8,7 @@ constexpr KyAnalysisShape::Colors kHorizon{{0.3f, 1, 0.4f, 0.95f}, {}};
 
 std::vector<KyVec3d> HorizonOf(const KySightRays& rays) {
   std::vector<KyVec3d> horizon;
+  horizon.reserve(KySightRays::kDirections);
   for (int direction = 0; direction < KySightRays::kDirections; ++direction) {
     horizon.push_back(rays.GroundAt(direction, rays.FarthestSeen(direction)));
   }

@@ -19,6 +19,8 @@ class KyOwnedList {
   KyOwnedList(KyTracked& owner, std::function<void()> changed)
       : owner_(owner), changed_(std::move(changed)) {}
   KyOwnedList(const KyOwnedList&) = delete;
+  KyOwnedList& operator=(const KyOwnedList&) = delete;
+  ~KyOwnedList() = default;
 
   int GetCount() const { return static_cast<int>(items_.size()); }
   T* GetAt(std::int64_t index) const { return Has(index) ? At(index)->get() : nullptr; }

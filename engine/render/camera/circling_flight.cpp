@@ -12,9 +12,9 @@ constexpr double kMaxSpeed = 36'000;
 
 }  // namespace
 
-KyCirclingFlight::KyCirclingFlight(const KyCameraState& start, Pivot pivot, bool clockwise,
-                                   double degreesPerSecond, KyFlyParam::KyEnumFlyRepeatType repeat)
-    : start_(start),
+KyCirclingFlight::KyCirclingFlight(KyCameraState start, Pivot pivot, bool clockwise, double degreesPerSecond,
+                                   KyFlyParam::KyEnumFlyRepeatType repeat)
+    : start_(std::move(start)),
       pivot_(pivot),
       clockwise_(clockwise),
       speed_(degreesPerSecond > 0 ? std::min(degreesPerSecond, kMaxSpeed) : kDefaultSpeed),

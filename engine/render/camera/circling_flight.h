@@ -10,7 +10,7 @@ class KyCirclingFlight : public KyFlight {
   enum class Pivot { kCenter, kEye };
 
   // A speed of 0 asks for the default.
-  KyCirclingFlight(const KyCameraState& start, Pivot pivot, bool clockwise, double degreesPerSecond,
+  KyCirclingFlight(KyCameraState start, Pivot pivot, bool clockwise, double degreesPerSecond,
                    KyFlyParam::KyEnumFlyRepeatType repeat);
 
   KyCameraState Advance(double seconds, const KyCameraSphereSetting& setting) override;

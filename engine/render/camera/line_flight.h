@@ -28,7 +28,7 @@ class KyLineFlight : public KyFlight {
  private:
   struct Station {
     KyPoint3d place;
-    double heading;
+    double heading = 0;
   };
   Station StationAt(double distance) const;
 

@@ -4,7 +4,7 @@ namespace KyC {
 
 std::shared_ptr<KyTexture> KyImageTextures::Get(KyRenderArgs& args, const KyString& path,
                                                 KyTexture::Wrap wrap) {
-  const KyImagePtr image = path.IsEmpty() ? nullptr : args.GetImages().Get(path);
+  KyImagePtr image = path.IsEmpty() ? nullptr : args.GetImages().Get(path);
   if (!image) return nullptr;
   std::shared_ptr<KyTexture>& texture = args.GetShared<KyImageTextures>().textures_[{image, wrap}];
   if (!texture) texture = std::make_shared<KyTexture>([image] { return image; }, wrap);

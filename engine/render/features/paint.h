@@ -25,7 +25,7 @@ struct KyPaint {
   template <class Style, class Default = Style>
   const Style& StyleOrDefault() const {
     static const Default fallback;
-    const Style* given = StyleAs<Style>();
+    const auto* given = StyleAs<Style>();
     return given ? *given : fallback;
   }
 

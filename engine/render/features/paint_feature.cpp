@@ -21,8 +21,8 @@ void PaintFeature(KyBatch& batch, KyRenderArgs& args, const KyFeature& feature) 
   const KyFeatureAnimation& animation = feature.GetAnimation();
   if (animation.clipGrowth >= 1) return PaintGeometry(batch, args, feature, geometry);
 
-  KySolids& solids = batch.Get<KySolids>();
-  KyModels& models = batch.Get<KyModels>();
+  auto& solids = batch.Get<KySolids>();
+  auto& models = batch.Get<KyModels>();
   const KySolids::Mark solidsMark = solids.GetMark();
   const KyModels::Mark modelsMark = models.GetMark();
   PaintGeometry(batch, args, feature, geometry);

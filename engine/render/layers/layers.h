@@ -13,6 +13,8 @@ class KyLayers : public KyOrderedItems<KyLayer> {
  public:
   KyLayers() { memoryLayer_.SetOwner(this); }
   KyLayers(const KyLayers&) = delete;
+  KyLayers& operator=(const KyLayers&) = delete;
+  ~KyLayers() override = default;
 
   KyLayer* GetMemoryLayer() { return &memoryLayer_; }
   KyLayer* GetDestLayerFeatureAdd() const { return destination_.Get(); }

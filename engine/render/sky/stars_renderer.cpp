@@ -22,7 +22,9 @@ std::vector<Star> ScatterStars() {
   constexpr glm::vec3 kWarm(1, 0.86f, 0.7f);
   constexpr glm::vec3 kCold(0.72f, 0.84f, 1);
   std::minstd_rand generator;
-  const auto random = [&] { return static_cast<float>(generator()) / static_cast<float>(generator.max()); };
+  const auto random = [&] {
+    return static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::max());
+  };
 
   std::vector<Star> stars;
   for (int i = 0; i < kCount; ++i) {

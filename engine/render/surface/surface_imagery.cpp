@@ -10,7 +10,7 @@
 namespace KyC {
 namespace {
 
-constexpr int kMaxLayers = 4;  // as imagery.glsl
+constexpr size_t kMaxLayers = 4;  // as imagery.glsl
 
 struct Windows {
   std::array<glm::vec4, 2 * kMaxLayers> places{};
@@ -57,7 +57,7 @@ void KySurfaceImagery::Begin(std::vector<KyImageTileLayer*> layers, KyProgram& p
                              KyGlContext& context) {
   ++frame_;
   layers_.clear();
-  const size_t hidden = layers.size() - std::min<size_t>(layers.size(), kMaxLayers);
+  const size_t hidden = layers.size() - std::min(layers.size(), kMaxLayers);
   if (hidden > 0 && !toldOfHidden_) Platform::Report("only the top four image-tile layers are shown");
   toldOfHidden_ = hidden > 0;
   for (KyImageTileLayer* layer : std::span(layers).subspan(hidden)) {

@@ -28,7 +28,7 @@ struct KyTileKey {
     return {child(0, 0), child(1, 0), child(0, 1), child(1, 1)};
   }
 
-  auto operator<=>(const KyTileKey&) const = default;
+  auto operator<=>(const KyTileKey&) const = default;  // NOLINT(modernize-use-nullptr): it misreads <=>
 };
 
 }  // namespace KyC

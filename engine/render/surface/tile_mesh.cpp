@@ -36,7 +36,7 @@ class LiftedNodes {
 
   // From -1 to kCells + 1 along each side.
   const KyVec3d& At(glm::ivec2 node) const {
-    return nodes_[static_cast<size_t>((node.y + 1) * (kCells + 3) + node.x + 1)];
+    return nodes_[static_cast<size_t>(node.y + 1) * (kCells + 3) + node.x + 1];
   }
   const std::vector<KyVec3d>& All() const { return nodes_; }
 

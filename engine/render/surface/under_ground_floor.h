@@ -11,8 +11,8 @@ namespace KyC {
 // ground's tiles some way down, so that a look through the ground ends in earth rather than in space.
 class KyUnderGroundFloor : public KyRenderer {
  public:
-  void SetFloorImage(KyRawDataPtr image) {
-    Change(image_, std::move(image));
+  void SetFloorImage(const KyRawDataPtr& image) {
+    Change(image_, image);
     Change(imageFile_, {});
     texture_ = {};
   }

@@ -60,32 +60,48 @@ std::nullopt_t Refuse(const char* why) {
   return std::nullopt;
 }
 
+// The values that the header gives.
+struct Header {
+  std::optional<double> columns;
+  std::optional<double> rows;
+  std::optional<double> x;
+  std::optional<double> y;
+  std::optional<double> cellSize;
+  double noData = -9999;
+  bool centred = false;
+};
+
+// False if the key is not one of the header's.
+bool SetHeaderValue(Header& header, std::string_view key, double value) {
+  if (IsKey(key, "ncols"))
+    header.columns = value;
+  else if (IsKey(key, "nrows"))
+    header.rows = value;
+  else if (IsKey(key, "xllcorner") || IsKey(key, "xllcenter"))
+    header.x = value, header.centred = IsKey(key, "xllcenter");
+  else if (IsKey(key, "yllcorner") || IsKey(key, "yllcenter"))
+    header.y = value;
+  else if (IsKey(key, "cellsize"))
+    header.cellSize = value;
+  else if (IsKey(key, "nodata_value"))
+    header.noData = value;
+  else
+    return false;
+  return true;
+}
+
 }  // namespace
 
 std::optional<KyHeightGrid> KyHeightGrid::ParseAscii(std::string_view text) {
   Words words(text);
-  std::optional<double> columns, rows, x, y, cellSize;
-  double noData = -9999;
-  bool centred = false;
+  Header header;
   while (IsKeyWord(words.Peek())) {
     const std::string_view key = words.Next();
     const std::optional<double> value = NumberOf(words.Next());
     if (!value) return Refuse("a header value is missing");
-    if (IsKey(key, "ncols"))
-      columns = value;
-    else if (IsKey(key, "nrows"))
-      rows = value;
-    else if (IsKey(key, "xllcorner") || IsKey(key, "xllcenter"))
-      x = value, centred = IsKey(key, "xllcenter");
-    else if (IsKey(key, "yllcorner") || IsKey(key, "yllcenter"))
-      y = value;
-    else if (IsKey(key, "cellsize"))
-      cellSize = value;
-    else if (IsKey(key, "nodata_value"))
-      noData = *value;
-    else
-      return Refuse("the header has an unknown key");
+    if (!SetHeaderValue(header, key, *value)) return Refuse("the header has an unknown key");
   }
+  const auto& [columns, rows, x, y, cellSize, noData, centred] = header;
   if (!columns || !rows || !x || !y || !cellSize) return Refuse("the header lacks a value");
   const bool whole =
       *columns >= 2 && *rows >= 2 && std::floor(*columns) == *columns && std::floor(*rows) == *rows;

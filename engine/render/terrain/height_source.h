@@ -26,6 +26,7 @@ class KyHeightSource {
 
   // For sources that fetch their heights: `changed` is told of the part of the earth, west, north, east and
   // south, whose heights have come or gone.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the sources that fetch keep it
   virtual void SetHeightsChanged(std::function<void(const KyRect2d&)> /*changed*/) {}
   // Begins a frame of the ground.
   virtual void NextFrame(unsigned /*frame*/) {}

@@ -6,7 +6,7 @@ namespace {
 constexpr size_t kMaxTiles = 600;
 constexpr int kMaxUploadsPerFrame = 8;  // each one is a decode and a copy to the GPU
 // Tiles are drawn at 256 pixels across; a larger picture is only memory taken.
-constexpr std::int64_t kMaxTilePixels = 1024 * 1024;
+constexpr std::int64_t kMaxTilePixels = std::int64_t{1024} * 1024;
 
 }  // namespace
 

@@ -16,6 +16,8 @@ class KyPointTiles {
  public:
   KyPointTiles(const KyTileDefinition& definition, KyFeatureStore& store);
   KyPointTiles(const KyPointTiles&) = delete;
+  KyPointTiles& operator=(const KyPointTiles&) = delete;
+  ~KyPointTiles() = default;
 
   // For a frame of this view: shows the tiles that it needs and has, hides the others, and asks for those it
   // lacks, as far as `budget` goes. `now` is in seconds. Answers the requests still running.

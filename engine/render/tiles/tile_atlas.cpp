@@ -25,7 +25,7 @@ std::optional<KyTileAtlas::Slot> KyTileAtlas::Store(KyGlContext& context, const 
   std::vector<std::uint8_t> resized;
   const std::uint8_t* pixels = image.pixels.data();
   if (image.width != kTexels || image.height != kTexels) {
-    resized.resize(kTexels * kTexels * KyImageData::kChannels);
+    resized.resize(size_t{kTexels} * kTexels * KyImageData::kChannels);
     stbir_resize_uint8(image.pixels.data(), image.width, image.height, 0, resized.data(), kTexels, kTexels, 0,
                        KyImageData::kChannels);
     pixels = resized.data();

@@ -4,12 +4,10 @@
 #include <optional>
 #include <string>
 
-namespace KyC {
-
 // The network cache of tiles: one folder under the cache folder, which every scene of the process shares.
 // It holds at most kMaxBytes, and the tiles kept longest ago go first. Each address has a name of its own,
 // made of nothing that the address chose.
-namespace KyTileCache {
+namespace KyC::KyTileCache {
 
 inline constexpr std::uintmax_t kMaxBytes = 64 << 20;
 
@@ -17,5 +15,4 @@ inline constexpr std::uintmax_t kMaxBytes = 64 << 20;
 std::optional<std::string> Read(const std::string& address);
 void Keep(const std::string& address, const std::string& bytes);
 
-}  // namespace KyTileCache
-}  // namespace KyC
+}  // namespace KyC::KyTileCache

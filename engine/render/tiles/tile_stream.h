@@ -36,6 +36,8 @@ class KyTileStream {
   KyTileStream(const KyTileDefinition& definition, size_t maxTiles, Hooks hooks)
       : definition_(definition), source_(definition), maxTiles_(maxTiles), hooks_(std::move(hooks)) {}
   KyTileStream(const KyTileStream&) = delete;
+  KyTileStream& operator=(const KyTileStream&) = delete;
+  ~KyTileStream() = default;
 
   const KyTileDefinition& GetDefinition() const { return definition_; }
 

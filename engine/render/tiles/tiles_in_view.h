@@ -15,7 +15,7 @@ std::optional<int> LevelForView(const KyView& view, const KyTileDefinition& defi
 
 struct KyTileInView {
   KyTileKey key;
-  double need;  // greater for one nearer the eye
+  double need = 0;  // greater for one nearer the eye
 };
 
 // The tiles of the grid at that level that the view sees and that reach the part of the earth wanted, nearest

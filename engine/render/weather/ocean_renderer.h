@@ -20,17 +20,17 @@ class KyOceanRenderer : public KyMovingRenderer {
   // Foam trailing behind a ship: a trail along its course and the two arms of a V.
   struct ShipWake {
     KyPoint3d position;  // of the ship's stern: longitude, latitude, and a height that is not used
-    bool shown;
-    double heading;  // degrees clockwise from north
-    double speed;    // metres a second; the faster, the whiter
-    double length;   // metres
-    double width;    // of the trail at the stern, in metres
+    bool shown = false;
+    double heading = 0;  // degrees clockwise from north
+    double speed = 0;    // metres a second; the faster, the whiter
+    double length = 0;   // metres
+    double width = 0;    // of the trail at the stern, in metres
   };
   // A round patch of churned water under a rotor.
   struct RotorWash {
     KyPoint3d position;
-    double radius;  // metres
-    int strength;   // from 0 to 100
+    double radius = 0;  // metres
+    int strength = 0;   // from 0 to 100
   };
 
   // These answer whether the name was new, or whether there was one to remove.

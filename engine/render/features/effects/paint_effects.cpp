@@ -37,6 +37,8 @@ class SpriteSink {
       : paint_(paint), group_(paint.batch.Get<KyParticleQuads>().For(look)) {
     group_.Reserve(count);
   }
+  SpriteSink(const SpriteSink&) = delete;
+  SpriteSink& operator=(const SpriteSink&) = delete;
   ~SpriteSink() {
     if (least_.x > greatest_.x) return;
     paint_.batch.Cover(least_, reach_);

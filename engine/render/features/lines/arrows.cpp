@@ -123,7 +123,7 @@ void PaintArrows(const KyPaint& paint, KyTrack track, const KyArrowStyle& style,
   // A batch draws its drawables in the order of their making, and arrows must cover whatever carries them.
   paint.batch.Get<KySolids>();
   paint.batch.Get<KyLines>();
-  KyArrows& arrows = paint.batch.Get<KyArrows>();
+  auto& arrows = paint.batch.Get<KyArrows>();
   arrows.Add(track, look, {carrier.onGround, carrier.depthTest && style.IsUsingDepthTest()});
   if (look.speed != 0) arrows.NoteMotion(track, look.maxDistance);
 }

@@ -74,7 +74,7 @@ void PaintVertices(const KyPaint& paint, const KyPath& path, size_t reached, con
 }  // namespace
 
 void PaintPolyline(const KyPaint& paint, const KyGeoPolyline3D& polyline) {
-  const KyLineStyle3D& style = paint.StyleOrDefault<KyLineStyle3D, KySimpleLineStyle3D>();
+  const auto& style = paint.StyleOrDefault<KyLineStyle3D, KySimpleLineStyle3D>();
   for (const KyPath& part : polyline.GetParts()) PaintPath(paint, part, false, style);
 }
 

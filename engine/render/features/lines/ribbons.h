@@ -11,8 +11,8 @@ namespace KyC {
 
 // Where in a frame a ribbon is drawn.
 struct KyRibbonStage {
-  bool onGround;
-  bool depthTest;
+  bool onGround = false;
+  bool depthTest = false;
 
   KyPass Pass() const { return onGround && depthTest ? KyPass::kGroundLines : KyPass::kTranslucent; }
   // Drawn with neither depth test nor depth write.

@@ -82,7 +82,7 @@ class EdgeFlipper {
     Start(edge) = Start(Previous(twin));
     Start(twin) = Start(Previous(edge));
     Link(edge, outerOfTwin);
-    Link(twin, outerOfEdge);
+    Link(twin, outerOfEdge);  // NOLINT(readability-suspicious-call-argument): the twin takes it over
     Link(Previous(edge), Previous(twin));
     doubtful_.insert(doubtful_.end(), {Next(edge), Next(twin)});
   }

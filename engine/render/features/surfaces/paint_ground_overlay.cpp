@@ -80,7 +80,7 @@ void PaintGroundOverlay(const KyPaint& paint, const KyGeoGroundOverlay& overlay)
   const Bounds bounds = BoundsOf(overlay.GetParts().front());
   const glm::uvec2 cells = CellsAcross(bounds.size);
   const auto uvAt = [&](size_t i) { return KyVec2d(i % (cells.x + 1), i / (cells.x + 1)) / KyVec2d(cells); };
-  KyPatch patch{KyChain((cells.x + 1) * (cells.y + 1)), GridTriangles(cells)};
+  KyPatch patch{KyChain(size_t{cells.x + 1} * (cells.y + 1)), GridTriangles(cells)};
   for (size_t i = 0; i < patch.points.size(); ++i) {
     const KyVec2d offset = uvAt(i) * bounds.size;
     patch.points[i] =

@@ -35,8 +35,8 @@ class Flattening {
 
   KyVec3d origin_;
   KyVec3d axis_;
-  KyVec3d right_;
-  KyVec3d top_;
+  KyVec3d right_{};
+  KyVec3d top_{};
   bool steep_;
 };
 

@@ -15,10 +15,10 @@ struct KyPlacement {
   bool operator==(const KyPlacement&) const = default;
 
  private:
-  bool onGround_;
-  bool draped_;
-  bool depthTest_;
-  bool hidesOthers_;
+  bool onGround_ = false;
+  bool draped_ = false;
+  bool depthTest_ = false;
+  bool hidesOthers_ = false;
 };
 
 }  // namespace KyC

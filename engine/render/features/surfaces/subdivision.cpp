@@ -14,7 +14,7 @@ constexpr size_t kMaxAddedTriangles = 500'000;
 // Turns the triangle so that its longest edge leads from the first corner to the second, and answers its
 // span.
 double PutLongestFirst(const KyPatch& patch, KyTriangle& triangle) {
-  std::array<double, 3> spans;
+  std::array<double, 3> spans{};
   for (size_t i = 0; i < 3; ++i)
     spans[i] = SpanOf(patch.points[triangle[i]], patch.points[triangle[(i + 1) % 3]]);
   const auto longest = std::max_element(spans.begin(), spans.end());

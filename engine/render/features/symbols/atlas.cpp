@@ -11,9 +11,11 @@ namespace KyC {
 struct KyAtlas::Band {
   Band() { stbrp_init_target(&packer, kWidth, kBandHeight, nodes.data(), kWidth); }
   Band(const Band&) = delete;
+  Band& operator=(const Band&) = delete;
+  ~Band() = default;
 
-  std::array<stbrp_node, kWidth> nodes;
-  stbrp_context packer;
+  std::array<stbrp_node, kWidth> nodes{};
+  stbrp_context packer{};
 };
 
 std::optional<glm::ivec2> KyAtlas::Find(const Key& key, const glm::ivec2& size,
@@ -54,7 +56,7 @@ std::optional<int> KyAtlas::OpenBand() {
     bands_.push_back(std::make_shared<Band>());
     image_->width = kWidth;
     image_->height += kBandHeight;
-    image_->pixels.resize(kWidth * image_->height * KyImageData::kChannels);
+    image_->pixels.resize(size_t{kWidth} * image_->height * KyImageData::kChannels);
     return static_cast<int>(bands_.size()) - 1;
   }
   const auto unused =
@@ -74,7 +76,8 @@ void KyAtlas::Store(const KyImageData& sprite, const glm::ivec2& corner) {
       const int from =
           std::clamp(y, 0, sprite.height - 1) * sprite.width + std::clamp(x, 0, sprite.width - 1);
       const int to = (corner.y + y) * kWidth + corner.x + x;
-      std::copy_n(&sprite.pixels[from * kChannels], kChannels, &image_->pixels[to * kChannels]);
+      std::copy_n(&sprite.pixels[static_cast<size_t>(from) * kChannels], kChannels,
+                  &image_->pixels[static_cast<size_t>(to) * kChannels]);
     }
   }
   texture_ = KyTexture::WithoutMipmaps([image = image_] { return image; });

@@ -67,6 +67,7 @@ std::vector<Contender> LineUp(const KyView& view, const KyPixelBox& area,
 void SettleLayer(KyRenderArgs& args, const KyPixelBox& area, const std::vector<KyAvoiders*>& batches,
                  KyScreenGrid& grid) {
   std::vector<std::vector<bool>> shown;
+  shown.reserve(batches.size());
   for (const KyAvoiders* batch : batches) shown.emplace_back(batch->claims.size());
   for (const auto& [feature, batch, symbol, box] : LineUp(args.GetFrame().view, area, batches)) {
     const std::vector<KyAvoiders::Claim>& claims = batches[batch]->claims;

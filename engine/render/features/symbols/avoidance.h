@@ -9,8 +9,8 @@ namespace KyC {
 struct KyAvoiders {
   struct Claim {
     std::optional<KyPixelBox> box;  // from the symbol's origin; without one it needs no room
-    std::int64_t feature;           // its id
-    bool besideAnIcon;              // the symbol before it, which it is not shown without
+    std::int64_t feature = 0;       // its id
+    bool besideAnIcon = false;      // the symbol before it, which it is not shown without
   };
 
   KySymbolList symbols;

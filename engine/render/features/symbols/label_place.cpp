@@ -18,6 +18,7 @@ double LengthOf(const KyPath& path) {
 
 const KyPath& LongestOf(const std::vector<KyPath>& parts) {
   std::vector<double> lengths;
+  lengths.reserve(parts.size());
   for (const KyPath& part : parts) lengths.push_back(part.empty() ? -1 : LengthOf(part));
   return parts[std::max_element(lengths.begin(), lengths.end()) - lengths.begin()];
 }

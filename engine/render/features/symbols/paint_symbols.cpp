@@ -58,7 +58,7 @@ Icon PaintIcon(const KyPaint& paint, const KyVec3d& world, const KyIconPointStyl
   const Icon icon{isPin ? KyPixelBox{kPinBox.least * scale, kPinBox.greatest * scale} : BoxOf(*image, scale),
                   isPin ? kPinHead.Center().y * scale : 0, !style.IsFixedSize(), style.IsIconAvoidance()};
   const KyAnchor anchor{.world = world, .depthTest = style.IsUsingDepthTest(), .shrinks = icon.shrinks};
-  KySymbols& symbols = paint.batch.Get<KySymbols>();
+  auto& symbols = paint.batch.Get<KySymbols>();
   KySketch sketch = icon.avoids ? symbols.AddAvoider(paint, anchor, icon.box) : symbols.Add(paint, anchor);
   isPin ? sketch.Pin(scale, PinPen(style.GetIconColor(), scale))
         : sketch.Image(image, icon.box, style.GetIconColor());
@@ -95,7 +95,7 @@ void PaintText(const KyPaint& paint, const KyVec3d& world, const KyString& text,
   // A text that avoids nothing still comes and goes with an icon that does.
   const std::optional<KyPixelBox> claim =
       style.IsTextAvoidance() ? std::optional(KyPixelBox::Around(center, block.GetHalf())) : std::nullopt;
-  KySymbols& symbols = paint.batch.Get<KySymbols>();
+  auto& symbols = paint.batch.Get<KySymbols>();
   KySketch sketch = claim || icon.avoids ? symbols.AddAvoider(paint, anchor, claim, icon.avoids)
                                          : symbols.Add(paint, anchor);
   block.Draw(sketch, center);

@@ -8,7 +8,7 @@ constexpr float kCellPixels = 48;
 }  // namespace
 
 KyScreenGrid::KyScreenGrid(const KyPixelBox& area)
-    : area_(area), size_(CellAt(area.greatest) + 1), cells_(size_.x * size_.y) {}
+    : area_(area), size_(CellAt(area.greatest) + 1), cells_(static_cast<size_t>(size_.x) * size_.y) {}
 
 bool KyScreenGrid::Take(const KyPixelBox& box, const void* owner) {
   const glm::ivec2 first = CellAt(box.least);

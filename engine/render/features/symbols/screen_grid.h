@@ -17,7 +17,7 @@ class KyScreenGrid {
  private:
   struct Taken {
     KyPixelBox box;
-    const void* owner;
+    const void* owner = nullptr;
   };
 
   glm::ivec2 CellAt(const glm::vec2& pixel) const;

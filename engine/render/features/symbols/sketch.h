@@ -17,8 +17,8 @@ class KySketch {
 
   // A slice of a box, whose colour blends from its top to its bottom. Both are shares of the box's height.
   struct Band {
-    float top;
-    float bottom;
+    float top = 0;
+    float bottom = 0;
     KyColor3 topColor;
     KyColor3 bottomColor;
   };
@@ -27,6 +27,7 @@ class KySketch {
   // For a symbol of no feature, such as a control of the head-up display.
   KySketch(KyRenderArgs& args, KySymbolList& list, const KyAnchor& anchor);
   KySketch(const KySketch&) = delete;
+  KySketch& operator=(const KySketch&) = delete;
   // Leaves what it drew of a feature to be picked by its box.
   ~KySketch();
 

@@ -70,7 +70,8 @@ KyImageData Reduce(const KyImageData& image, int factor) {
     glm::dvec4 sum(0);
     for (int y = begin.y; y < end.y; ++y) {
       for (int x = begin.x; x < end.x; ++x) {
-        const std::uint8_t* pixel = &image.pixels[(y * image.width + x) * KyImageData::kChannels];
+        const std::uint8_t* pixel =
+            &image.pixels[(static_cast<size_t>(y) * image.width + x) * KyImageData::kChannels];
         sum += glm::dvec4(pixel[0], pixel[1], pixel[2], pixel[3]);
       }
     }

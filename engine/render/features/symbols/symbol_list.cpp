@@ -74,7 +74,7 @@ void KySymbolList::Freeze(KyGlContext& context) {
 
 void KySymbolList::Draw(KyRenderArgs& args, float opacity) const {
   if (!mesh_.IsValid()) return;
-  KyAtlas& atlas = args.GetShared<KyAtlas>();
+  auto& atlas = args.GetShared<KyAtlas>();
   const KyView& view = args.GetFrame().view;
   UseWorldShader(args, Shaders::symbol, KyDrawState::kTranslucent, opacity)
       .Set("atlas", atlas.GetTexture())
@@ -87,7 +87,7 @@ void KySymbolList::Draw(KyRenderArgs& args, float opacity) const {
 
 void KySymbolList::DrawOnScreen(KyRenderArgs& args, const glm::vec2& origin, float opacity) const {
   if (!mesh_.IsValid()) return;
-  KyAtlas& atlas = args.GetShared<KyAtlas>();
+  auto& atlas = args.GetShared<KyAtlas>();
   KyRenderDevice& device = args.GetRenderDevice();
   device.Use(Shaders::hud_symbol, KyDrawState::kOverlay)
       .Set("screenSize", glm::vec2(args.GetFrame().view.size))
