@@ -1,5 +1,6 @@
 // Animation pages: their collections, what they hold, playing by the clock, and their files.
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -396,11 +397,13 @@ TEST_F(AnimationPages, PauseHoldsStopRewindsAndReplayStartsAgain) {
 
   // A page without frames or speed, and an inactive one, do not play.
   const std::pair<const char*, Script> stills[] = {
-      {"FPS", 0}, {"FPS", INFINITY}, {"FPS", NAN}, {"FrameCount", 0}, {"Active", false}};
+      {"FPS", 0}, {"FPS", INFINITY}, {"FPS", NAN}, {"FrameCount", 0}, {"FrameCount", INT_MIN}, {"Active", false}};
   for (const auto& [name, value] : stills) {
-    const Script still = ScenePage(10, 100).Set(name, value);
+    const Script still = ScenePage(10, 100).Set("CurFrame", 5).Set(name, value);
     still.Call("Play");
     EXPECT_EQ(still["Playing"], false) << name;
+    still.Set("CurFrame", 3);
+    EXPECT_EQ(still["CurFrame"].Number(), name == std::string("FrameCount") ? 0 : 3) << name;
   }
 }
 

@@ -18,7 +18,7 @@ KyAnimationPage::KyAnimationPage() : id_(NextPageID()) {}
 
 void KyAnimationPage::SetFrameCount(int count) {
   Change(frameCount_, count);
-  if (curFrame_ >= count) curFrame_ = std::max(0, count - 1);
+  if (curFrame_ >= count) curFrame_ = LastFrame();
 }
 
 void KyAnimationPage::SetFPS(float framesPerSecond) {
@@ -31,6 +31,11 @@ void KyAnimationPage::SetFPS(float framesPerSecond) {
 void KyAnimationPage::SetActive(unsigned char active) {
   Change(active_, active != 0);
   if (!active_ && state_ == State::kPlaying) SetState(State::kPaused);
+}
+
+int KyAnimationPage::LastFrame() const {
+  // Written so that no count, however negative, overflows.
+  return std::max(1, frameCount_) - 1;
 }
 
 bool KyAnimationPage::CanPlay() const {
@@ -50,7 +55,7 @@ void KyAnimationPage::SetState(State state) {
 }
 
 void KyAnimationPage::SetCurFrame(int frame) {
-  frame = std::clamp(frame, 0, std::max(0, frameCount_ - 1));
+  frame = std::clamp(frame, 0, LastFrame());
   if (CanPlay()) clock_ = StartOf(frame);
   Show(frame);
 }

@@ -78,6 +78,7 @@ class KyAnimationPage : public KyTracked {
   double GetRunSeconds() const;
 
   bool CanPlay() const;
+  int LastFrame() const;
   void SetState(State state);
   // The frame shown at that many seconds into a run, and the seconds at which a frame begins.
   int FrameAt(double seconds) const;
