@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 namespace FB::Npapi {
 namespace {
@@ -39,6 +40,17 @@ NPUTF8* BrowserCopy(std::string_view text) {
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
   return copy;
+}
+
+void CallOnBrowserThread(NPP npp, std::function<void()> work) {
+  auto pending = std::make_unique<std::function<void()>>(std::move(work));
+  table.pluginthreadasynccall(
+      npp,
+      [](void* data) {
+        const std::unique_ptr<std::function<void()>> arrived(static_cast<std::function<void()>*>(data));
+        (*arrived)();
+      },
+      pending.release());
 }
 
 }  // namespace FB::Npapi

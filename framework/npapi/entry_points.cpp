@@ -16,6 +16,8 @@
 namespace FB::Npapi {
 namespace {
 
+// The browser's table fixes the signature, so `type` stays non-const.
+// NOLINTNEXTLINE(readability-non-const-parameter)
 NPError New(char* type, NPP npp, uint16_t, int16_t, char*[], char*[], NPSavedData*) {
   if (!npp) return NPERR_INVALID_INSTANCE_ERROR;
   NPError answer = NPERR_NO_ERROR;

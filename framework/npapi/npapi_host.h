@@ -15,6 +15,8 @@ class Poster;
 class PageObject : public JSObject {
  public:
   explicit PageObject(NPObject* object);
+  PageObject(const PageObject&) = delete;
+  PageObject& operator=(const PageObject&) = delete;
   ~PageObject() override;
   NPObject* Get() const { return object_; }
 
@@ -26,6 +28,8 @@ class PageObject : public JSObject {
 class NpapiHost : public ListeningHost {
  public:
   explicit NpapiHost(NPP npp);
+  NpapiHost(const NpapiHost&) = delete;
+  NpapiHost& operator=(const NpapiHost&) = delete;
   ~NpapiHost() override;
 
   NPP GetInstance() const { return npp_; }
@@ -39,7 +43,7 @@ class NpapiHost : public ListeningHost {
   bool IsElement(const JSAPIAuto& object) const { return &object == element_; }
 
   // Of an array or a typed array: the low byte of each element.
-  std::optional<std::string> ReadBytes(const JSObject& value) override;
+  std::optional<std::string> ReadBytes(const JSObject& given) override;
 
  private:
   void ScheduleDelivery() override;

@@ -13,6 +13,7 @@ class Poster {
  public:
   Poster(NPP npp, std::function<void()> work);
   Poster(const Poster&) = delete;
+  Poster& operator=(const Poster&) = delete;
   ~Poster();
 
   void Post();

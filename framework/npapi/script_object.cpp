@@ -24,7 +24,7 @@ JSAPIAuto& Target(NPObject* object) {
 
 Arguments ArgumentsOf(const NPVariant* given, uint32_t count) {
   Arguments arguments;
-  if (count > arguments.static_capacity) throw invalid_arguments("Too many arguments");
+  if (count > Arguments::static_capacity) throw invalid_arguments("Too many arguments");
   for (uint32_t i = 0; i < count; ++i) arguments.push_back(FromBrowser(given[i]));
   return arguments;
 }

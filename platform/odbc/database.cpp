@@ -57,6 +57,7 @@ class Handle {
     if (SQLAllocHandle(type, parent, &handle_) != SQL_SUCCESS) handle_ = SQL_NULL_HANDLE;
   }
   Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
   ~Handle() {
     if (handle_ != SQL_NULL_HANDLE) SQLFreeHandle(type_, handle_);
   }
@@ -227,6 +228,8 @@ class OdbcStatement : public DatabaseStatement {
 class OdbcDatabase : public Database {
  public:
   explicit OdbcDatabase(std::string password) : errors_{std::move(password), ""} {}
+  OdbcDatabase(const OdbcDatabase&) = delete;
+  OdbcDatabase& operator=(const OdbcDatabase&) = delete;
 
   bool Connect(const DatabaseLogin& login, std::string& error) {
     if (environment_.Get() == SQL_NULL_HANDLE) return Fail("no driver manager", error);
@@ -287,7 +290,7 @@ class OdbcDatabase : public Database {
   std::string GetTypeName(ColumnKind kind) override {
     static constexpr SQLSMALLINT kTypes[] = {SQL_BIGINT, SQL_DOUBLE, SQL_LONGVARCHAR, SQL_LONGVARBINARY};
     static constexpr const char* kFallbacks[] = {"BIGINT", "DOUBLE PRECISION", "TEXT", "BLOB"};
-    const size_t at = static_cast<size_t>(kind);
+    const auto at = static_cast<size_t>(kind);
     OdbcStatement types(connection_->Get(), errors_);
     if (types.AskTypes(kTypes[at]) && types.Fetch()) {
       if (std::optional<std::string> name = types.GetText(0)) return *name;

@@ -177,7 +177,7 @@ SAFEARRAY* ArrayOfFile(const wchar_t* path) {
   FILE* file = _wfopen(path, L"rb");
   if (!file) return nullptr;
   std::vector<unsigned char> bytes;
-  for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
+  for (int c = 0; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
   std::fclose(file);
   SAFEARRAY* array = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
   void* data = nullptr;
@@ -300,8 +300,8 @@ void WritePicture(const char* path, const unsigned char* pixels, int width, int 
   FILE* file = std::fopen(path, "wb");
   if (!file) return;
   std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-  for (int i = 0; i < width * height; ++i) {
-    const unsigned char rgb[] = {pixels[i * 4 + 2], pixels[i * 4 + 1], pixels[i * 4]};
+  for (size_t i = 0; i < static_cast<size_t>(width) * height * 4; i += 4) {
+    const unsigned char rgb[] = {pixels[i + 2], pixels[i + 1], pixels[i]};
     std::fwrite(rgb, 1, 3, file);
   }
   std::fclose(file);
@@ -322,8 +322,9 @@ void DescribePicture(IUnknown& control, int width, int height, const char* keptA
       view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, device, &bounds, nullptr, nullptr, 0);
   const auto* pixels = static_cast<const unsigned char*>(bits);
   int lit = 0;
-  for (int i = 0; i < width * height; ++i) lit += pixels[i * 4] + pixels[i * 4 + 1] + pixels[i * 4 + 2] > 60;
-  const unsigned char* middle = pixels + ((height / 2) * width + width / 2) * 4;
+  for (size_t i = 0; i < static_cast<size_t>(width) * height * 4; i += 4)
+    lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 60;
+  const unsigned char* middle = pixels + (static_cast<size_t>(height / 2) * width + width / 2) * 4;
   if (keptAs) WritePicture(keptAs, pixels, width, height);
   std::printf("drawn %s\nlit %d%%\nmiddle %d %d %d\n", SUCCEEDED(drawn) ? "yes" : "no",
               lit * 100 / (width * height), middle[2], middle[1], middle[0]);

@@ -193,7 +193,7 @@ struct NPPluginFuncs {
   void (*lostfocus)(NPP instance);
   void (*urlredirectnotify)(NPP instance, const char* url, int32_t status, void* notifyData);
   NPError (*clearsitedata)(const char* site, uint64_t flags, uint64_t maxAge);
-  char** (*getsiteswithdata)(void);
+  char** (*getsiteswithdata)();
   void (*didComposite)(NPP instance);
 };
 
@@ -261,7 +261,7 @@ struct NPNetscapeFuncs {
 
 using NP_GetEntryPointsFunc = NPError(WINAPI*)(NPPluginFuncs* pFuncs);
 using NP_InitializeFunc = NPError(WINAPI*)(NPNetscapeFuncs* bFuncs);
-using NP_ShutdownFunc = NPError(WINAPI*)(void);
+using NP_ShutdownFunc = NPError(WINAPI*)();
 
 }  // extern "C"
 
@@ -288,6 +288,7 @@ int scripts = 0;  // of the page's that are running: calls into the plug-in that
 struct Scripting {
   Scripting() { ++scripts; }
   Scripting(const Scripting&) = delete;
+  Scripting& operator=(const Scripting&) = delete;
   ~Scripting() { --scripts; }
 };
 
@@ -652,8 +653,9 @@ void WritePicture(const char* path, const unsigned char* pixels, int width, int 
   if (!file) return;
   std::fprintf(file, "P6\n%d %d\n255\n", width, height);
   for (int row = height - 1; row >= 0; --row) {  // GL's rows start at the bottom
-    for (int i = row * width; i < (row + 1) * width; ++i) {
-      const unsigned char rgb[] = {pixels[i * 4 + 2], pixels[i * 4 + 1], pixels[i * 4]};
+    const unsigned char* start = pixels + static_cast<size_t>(row) * width * 4;
+    for (const unsigned char* pixel = start; pixel < start + static_cast<size_t>(width) * 4; pixel += 4) {
+      const unsigned char rgb[] = {pixel[2], pixel[1], pixel[0]};
       std::fwrite(rgb, 1, 3, file);
     }
   }
@@ -682,8 +684,8 @@ void DescribePicture(HWND window, const char* keptAs) {
   if (context) wglDeleteContext(context);
   ReleaseDC(window, device);
   int lit = 0;
-  for (int i = 0; i < width * height; ++i) lit += pixels[i * 4] + pixels[i * 4 + 1] + pixels[i * 4 + 2] > 60;
-  const unsigned char* middle = &pixels[static_cast<size_t>(((height / 2) * width + width / 2) * 4)];
+  for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 60;
+  const unsigned char* middle = &pixels[(static_cast<size_t>(height / 2) * width + width / 2) * 4];
   std::printf("lit %d%%\nmiddle %d %d %d\n", lit * 100 / std::max(width * height, 1), middle[2], middle[1],
               middle[0]);
   if (keptAs) WritePicture(keptAs, pixels.data(), width, height);
@@ -719,8 +721,12 @@ int main(int count, char** arguments) {
 
   const HWND page = MakePage(0);
   NPP_t instance{nullptr, nullptr};
-  char type[] = "application/x-flash", typeName[] = "type", widthName[] = "width", heightName[] = "height",
-       width[] = "320", height[] = "240";
+  char type[] = "application/x-flash";
+  char typeName[] = "type";
+  char widthName[] = "width";
+  char heightName[] = "height";
+  char width[] = "320";
+  char height[] = "240";
   char* attributes[] = {typeName, widthName, heightName};
   char* values[] = {type, width, height};
   std::printf("NPP_New %d\n", plugin.newp(type, &instance, NP_EMBED, 3, attributes, values, nullptr));

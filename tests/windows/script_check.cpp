@@ -135,9 +135,9 @@ int main(int count, char** arguments) {
   const bool inWindow = count > 1 && std::strcmp(arguments[1], "--in-window") == 0;
   if (count != 2 + inWindow) return std::puts("usage: script_check [--in-window] FILE"), 2;
   CoInitialize(nullptr);
-  IUnknown* plugin =
+  auto* plugin =
       inWindow ? MakeInWindow(L"kelmar.OrvanePlugin") : Make<IUnknown>(L"kelmar.OrvanePlugin", IID_IUnknown);
-  IActiveScript* engine = Make<IActiveScript>(L"JScript", __uuidof(IActiveScript));
+  auto* engine = Make<IActiveScript>(L"JScript", __uuidof(IActiveScript));
   IActiveScriptParse* parser = nullptr;
   if (engine) engine->QueryInterface(__uuidof(IActiveScriptParse), reinterpret_cast<void**>(&parser));
   if (!plugin || !parser) return std::puts("no control or no JScript"), 1;

@@ -8,6 +8,7 @@
 template <class Interface>
 class StackObject : public Interface {
  public:
+  virtual ~StackObject() = default;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
     *object = id == IID_IUnknown || id == __uuidof(Interface) ? this : nullptr;
     return *object ? S_OK : E_NOINTERFACE;

@@ -45,8 +45,8 @@ std::unique_ptr<KyTerrain> KyTerrain::Open(const KyString& path, const std::stri
   return terrain;
 }
 
-KyTerrain::KyTerrain(const KyString& name, std::unique_ptr<KyHeightSource> heights)
-    : id_(NextId()), name_(name), heights_(std::move(heights)) {}
+KyTerrain::KyTerrain(KyString name, std::unique_ptr<KyHeightSource> heights)
+    : id_(NextId()), name_(std::move(name)), heights_(std::move(heights)) {}
 
 std::unique_ptr<KyTerrain> KyTerrain::Clone() const {
   auto copy = std::make_unique<KyTerrain>(name_, heights_->Clone());

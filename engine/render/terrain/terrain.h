@@ -16,7 +16,7 @@ class KyTerrain : public KyTracked {
   // The same from the file's text, read elsewhere.
   static std::unique_ptr<KyTerrain> Open(const KyString& path, const std::string& text);
 
-  KyTerrain(const KyString& name, std::unique_ptr<KyHeightSource> heights);
+  KyTerrain(KyString name, std::unique_ptr<KyHeightSource> heights);
 
   std::unique_ptr<KyTerrain> Clone() const;
 

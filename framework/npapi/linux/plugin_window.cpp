@@ -24,6 +24,7 @@ class Ticker {
   Ticker(NPP npp, std::function<void(unsigned)> fire)
       : state_(std::make_shared<State>(npp, std::move(fire))), thread_([state = state_] { state->Run(); }) {}
   Ticker(const Ticker&) = delete;
+  Ticker& operator=(const Ticker&) = delete;
   ~Ticker() {
     state_->Stop();
     thread_.join();
@@ -71,18 +72,9 @@ class Ticker {
     }
 
     void Post(unsigned id) {
-      struct Moment {
-        std::weak_ptr<State> state;
-        unsigned id;
-      };
-      auto moment = std::make_unique<Moment>(Moment{weak_from_this(), id});
-      Browser().pluginthreadasynccall(
-          npp,
-          [](void* data) {
-            const std::unique_ptr<Moment> arrived(static_cast<Moment*>(data));
-            if (const std::shared_ptr<State> state = arrived->state.lock()) state->Arrive(arrived->id);
-          },
-          moment.release());
+      CallOnBrowserThread(npp, [posted = weak_from_this(), id] {
+        if (const std::shared_ptr<State> state = posted.lock()) state->Arrive(id);
+      });
     }
 
     // On the browser's thread.

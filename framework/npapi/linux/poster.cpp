@@ -16,14 +16,9 @@ Poster::~Poster() = default;
 
 // The browser calls back later; by then the poster may be gone.
 void Poster::Post() {
-  auto pending = std::make_unique<std::weak_ptr<State>>(state_);
-  Browser().pluginthreadasynccall(
-      state_->npp,
-      [](void* data) {
-        const std::unique_ptr<std::weak_ptr<State>> posted(static_cast<std::weak_ptr<State>*>(data));
-        if (const std::shared_ptr<State> state = posted->lock()) state->work();
-      },
-      pending.release());
+  CallOnBrowserThread(state_->npp, [posted = std::weak_ptr(state_)] {
+    if (const std::shared_ptr<State> state = posted.lock()) state->work();
+  });
 }
 
 }  // namespace FB::Npapi

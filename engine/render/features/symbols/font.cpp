@@ -111,7 +111,7 @@ float KyFont::GetKerning(const Glyph& left, const Glyph& right) {
 
 KyImageData KyFont::MakeField(const Glyph& glyph) const {
   const glm::ivec2 size = glyph.size;
-  std::vector<std::uint8_t> coverage(size.x * size.y);
+  std::vector<std::uint8_t> coverage(static_cast<size_t>(size.x) * size.y);
   stbtt_MakeGlyphBitmap(&info_, &coverage[kReach * size.x + kReach], size.x - 2 * kReach, size.y - 2 * kReach,
                         size.x, scale_, scale_, glyph.index);
   return KySprites::MakeField(
