@@ -397,7 +397,8 @@ TEST_F(AnimationPages, PauseHoldsStopRewindsAndReplayStartsAgain) {
 
   // A page without frames or speed, and an inactive one, do not play.
   const std::pair<const char*, Script> stills[] = {
-      {"FPS", 0}, {"FPS", INFINITY}, {"FPS", NAN}, {"FrameCount", 0}, {"FrameCount", INT_MIN}, {"Active", false}};
+      {"FPS", 0},        {"FPS", INFINITY},       {"FPS", NAN},
+      {"FrameCount", 0}, {"FrameCount", INT_MIN}, {"Active", false}};
   for (const auto& [name, value] : stills) {
     const Script still = ScenePage(10, 100).Set("CurFrame", 5).Set(name, value);
     still.Call("Play");
