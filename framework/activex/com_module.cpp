@@ -4,6 +4,7 @@
 
 #include "framework/activex/control.h"
 #include "framework/activex/type_library.h"
+#include "framework/errors.h"
 #include "framework/factory_base.h"
 #include "platform/network.h"
 
@@ -26,11 +27,17 @@ class ClassFactory : public IClassFactory, public Counted {
     if (!object) return E_POINTER;
     *object = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
-    const auto host = boost::make_shared<ActiveXHost>();
-    PluginCorePtr plugin = getFactoryInstance()->createPlugin("application/x-flash");
-    plugin->SetHost(host);
-    const Held<Control> control(new Control(host, std::move(plugin)));
-    return control->QueryInterface(id, object);
+    HRESULT answer = E_OUTOFMEMORY;  // no failure may leave through COM
+    Guard(
+        [&] {
+          const auto host = boost::make_shared<ActiveXHost>();
+          PluginCorePtr plugin = getFactoryInstance()->createPlugin("application/x-flash");
+          plugin->SetHost(host);
+          const Held<Control> control(new Control(host, std::move(plugin)));
+          answer = control->QueryInterface(id, object);
+        },
+        [](std::string_view) {});
+    return answer;
   }
 
   HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {

@@ -61,6 +61,7 @@ HRESULT Control::SetClientSite(IOleClientSite* site) {
 }
 
 HRESULT Control::GetClientSite(IOleClientSite** site) {
+  if (!site) return E_POINTER;
   *site = Share(site_.get()).release();
   return S_OK;
 }
@@ -109,6 +110,8 @@ HRESULT Control::Activate(IOleClientSite* site, HWND parent, LPCRECT area) {
   window_ =
       std::make_shared<Platform::ChildWindow>(parent, placed, [this](UINT message, WPARAM word, LPARAM data) {
         if (!window_) return false;  // a message on its way while the window goes
+        // Taking the focus, by a click or the tab key, makes the control the one that the keys go to.
+        if (message == WM_SETFOCUS) UIActivate();
         const std::optional<PluginEvent> event =
             Windows::EventOf(window_->GetHandle(), message, word, data, window_->GetSize().pixelRatio);
         return event && plugin_->SendEvent(*event);
@@ -137,7 +140,7 @@ HRESULT Control::UIDeactivate() {
 
 HRESULT Control::TranslateAccelerator(LPMSG message) {
   const bool key = message && message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST;
-  if (!key || !window_ || message->hwnd != window_->GetHandle()) return S_FALSE;
+  if (!key || !uiActive_ || !window_ || message->hwnd != window_->GetHandle()) return S_FALSE;
   DispatchMessageW(message);
   return S_OK;
 }
@@ -161,6 +164,7 @@ HRESULT Control::GetExtent(DWORD aspect, SIZEL* size) {
 }
 
 HRESULT Control::GetMiscStatus(DWORD, DWORD* status) {
+  if (!status) return E_POINTER;
   *status = kMiscStatus;
   return S_OK;
 }
@@ -186,8 +190,17 @@ HRESULT Control::InPlaceDeactivate() {
   return S_OK;
 }
 
-HRESULT Control::SetObjectRects(LPCRECT area, LPCRECT) {
-  if (window_ && area) window_->Move(*area);
+// Of a control inside a scrolled part of the page, only what the clip leaves shows.
+HRESULT Control::SetObjectRects(LPCRECT area, LPCRECT clip) {
+  if (!window_ || !area) return S_OK;
+  window_->Move(*area);
+  RECT shown{};
+  if (clip && IntersectRect(&shown, area, clip) && !EqualRect(&shown, area)) {
+    OffsetRect(&shown, -area->left, -area->top);
+    SetWindowRgn(window_->GetHandle(), CreateRectRgnIndirect(&shown), TRUE);  // the window owns it
+  } else {
+    SetWindowRgn(window_->GetHandle(), nullptr, TRUE);
+  }
   return S_OK;
 }
 
@@ -217,6 +230,7 @@ HRESULT Control::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZEL size) {
 }
 
 HRESULT Control::GetSizeMax(ULARGE_INTEGER* size) {
+  if (!size) return E_POINTER;
   size->QuadPart = 0;
   return S_OK;
 }

@@ -119,6 +119,7 @@ HRESULT ScriptDispatch::GetTypeInfo(UINT, LCID, ITypeInfo** type) {
 }
 
 HRESULT ScriptDispatch::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
+  if (count > 0 && (!names || !ids)) return E_POINTER;
   for (UINT i = 0; i < count; ++i) ids[i] = i == 0 ? host_->IdOf(Platform::Utf8(names[0])) : DISPID_UNKNOWN;
   return count > 1 ? DISP_E_UNKNOWNNAME : S_OK;
 }
@@ -130,6 +131,7 @@ HRESULT ScriptDispatch::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* 
 }
 
 HRESULT ScriptDispatch::GetDispID(BSTR name, DWORD, DISPID* id) {
+  if (!id) return E_POINTER;
   *id = host_->IdOf(Platform::Utf8({name, SysStringLen(name)}));
   return S_OK;
 }
@@ -140,6 +142,7 @@ HRESULT ScriptDispatch::InvokeEx(DISPID id, LCID language, WORD flags, DISPPARAM
 }
 
 HRESULT ScriptDispatch::GetMemberName(DISPID id, BSTR* name) {
+  if (!name) return E_POINTER;
   const std::string* found = host_->NameOf(id);
   if (!found) return DISP_E_UNKNOWNNAME;
   *name = NewBstr(*found);
@@ -147,11 +150,13 @@ HRESULT ScriptDispatch::GetMemberName(DISPID id, BSTR* name) {
 }
 
 HRESULT ScriptDispatch::GetNextDispID(DWORD, DISPID, DISPID* next) {
+  if (!next) return E_POINTER;
   *next = DISPID_STARTENUM;
   return S_FALSE;
 }
 
 HRESULT ScriptDispatch::GetNameSpaceParent(IUnknown** parent) {
+  if (!parent) return E_POINTER;
   *parent = nullptr;
   return E_NOTIMPL;
 }

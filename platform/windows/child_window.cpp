@@ -112,8 +112,9 @@ class ChildWindow::Context {
     format.cStencilBits = 8;
     if (!SetPixelFormat(device_, ChoosePixelFormat(device_, &format), &format)) return;
     const HGLRC legacy = wglCreateContext(device_);
-    if (!legacy || !wglMakeCurrent(device_, legacy)) return;
-    if (gladLoadWGL(device_, &FindFunction) && GLAD_WGL_ARB_create_context_profile) {
+    if (!legacy) return;
+    if (wglMakeCurrent(device_, legacy) && gladLoadWGL(device_, &FindFunction) &&
+        GLAD_WGL_ARB_create_context_profile) {
       const int wanted[] = {
           WGL_CONTEXT_MAJOR_VERSION_ARB,    3, WGL_CONTEXT_MINOR_VERSION_ARB, 3, WGL_CONTEXT_PROFILE_MASK_ARB,
           WGL_CONTEXT_CORE_PROFILE_BIT_ARB, 0};

@@ -275,13 +275,9 @@ void Steer(IDispatch& root, HWND window) {
 }
 
 // A container that takes keys for itself first offers them to the active control, which keeps the arrows.
+// The drag's click has made the control the active one.
 void OfferKeys(IUnknown& control, IDispatch& root, HWND window) {
-  IOleObject* object = nullptr;
   IOleInPlaceActiveObject* active = nullptr;
-  if (SUCCEEDED(control.QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&object)))) {
-    object->DoVerb(OLEIVERB_UIACTIVATE, nullptr, nullptr, 0, nullptr, nullptr);
-    object->Release();
-  }
   if (FAILED(control.QueryInterface(IID_IOleInPlaceActiveObject, reinterpret_cast<void**>(&active)))) return;
   const double latitude = CameraValue(root, L"Latitude");
   MSG down{window, WM_KEYDOWN, VK_UP, 0};
@@ -334,6 +330,26 @@ void DescribePicture(IUnknown& control, int width, int height, const char* keptA
 }
 
 // Hidden, the control takes its window from the container's sight, and stops drawing in it.
+// A container that scrolls the control partly out of its view clips it, and later shows it whole again.
+void Clip(IUnknown& control, HWND window) {
+  IOleInPlaceObject* placed = nullptr;
+  if (FAILED(control.QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&placed)))) return;
+  RECT window_area{};
+  GetWindowRect(window, &window_area);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&window_area), 2);
+  RECT clip = window_area;
+  clip.top += 100;
+  placed->SetObjectRects(&window_area, &clip);
+  RECT shown{};
+  const bool clipped = GetWindowRgnBox(window, &shown) == SIMPLEREGION;
+  placed->SetObjectRects(&window_area, &window_area);
+  RECT whole{};
+  const bool unclipped = GetWindowRgnBox(window, &whole) == ERROR;
+  std::printf("clipped %s %ld %ld %ld %ld, then %s\n", clipped ? "to" : "not", shown.left, shown.top,
+              shown.right, shown.bottom, unclipped ? "whole" : "still clipped");
+  placed->Release();
+}
+
 void Deactivate(IUnknown& control, HWND window) {
   IOleObject* object = nullptr;
   if (SUCCEEDED(control.QueryInterface(IID_IOleObject, reinterpret_cast<void**>(&object)))) {
@@ -399,6 +415,7 @@ int main(int count, char** arguments) {
   RECT client{};
   GetClientRect(frame, &client);
   DescribePicture(*control, client.right, client.bottom, count > 1 ? arguments[1] : nullptr);
+  Clip(*control, window);
   Deactivate(*control, window);
   control->Release();
   if (container) container->Release();

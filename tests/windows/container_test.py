@@ -39,6 +39,8 @@ class Container(unittest.TestCase):
         self.assertEqual((lines.get("wheel"), lines.get("drag"), lines.get("up")), ("nearer", "west", "key north"),
                          output)
         self.assertEqual(lines.get("offered"), "key taken north", output)
+        # Scrolled partly out of view, only what the clip leaves shows; in view again, all of it.
+        self.assertRegex(lines.get("clipped", ""), r"^to 0 100 [1-9][0-9]+ [1-9][0-9]+, then whole$", output)
         # Over Italy the land fills the picture.
         self.assertGreater(int(lines["lit"].rstrip("%")), 60, output)
         red, green, blue = map(int, lines["middle"].split())
