@@ -1,5 +1,7 @@
 #include "framework/activex/script_dispatch.h"
 
+#include <algorithm>
+
 #include "framework/activex/type_library.h"
 #include "framework/errors.h"
 #include "platform/windows/text.h"
@@ -15,8 +17,8 @@ Arguments ArgumentsOf(const DISPPARAMS* parameters) {
   Arguments arguments;
   if (!parameters) return arguments;
   const UINT named = parameters->cNamedArgs;
-  const UINT count = parameters->cArgs - named;
-  if (count > Arguments::static_capacity) throw invalid_arguments("Too many arguments");
+  // No method takes more than the list holds; beyond that, a method ignores the rest or refuses by its count.
+  const UINT count = std::min<UINT>(parameters->cArgs - named, Arguments::static_capacity);
   for (UINT i = 0; i < count; ++i)
     arguments.push_back(FromVariant(parameters->rgvarg[parameters->cArgs - 1 - i]));
   return arguments;

@@ -1,5 +1,7 @@
 #include "framework/npapi/script_object.h"
 
+#include <algorithm>
+
 #include "framework/errors.h"
 #include "framework/npapi/browser.h"
 #include "framework/npapi/npapi_host.h"
@@ -22,10 +24,11 @@ JSAPIAuto& Target(NPObject* object) {
   return *own.object;
 }
 
+// No method takes more than the list holds; beyond that, a method ignores the rest or refuses by its count.
 Arguments ArgumentsOf(const NPVariant* given, uint32_t count) {
   Arguments arguments;
-  if (count > Arguments::static_capacity) throw invalid_arguments("Too many arguments");
-  for (uint32_t i = 0; i < count; ++i) arguments.push_back(FromBrowser(given[i]));
+  for (uint32_t i = 0; i < std::min<uint32_t>(count, Arguments::static_capacity); ++i)
+    arguments.push_back(FromBrowser(given[i]));
   return arguments;
 }
 

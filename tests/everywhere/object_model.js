@@ -31,6 +31,12 @@ var failures = [
     }
   ],
   [
+    'more arguments than any method takes',
+    function () {
+      plugin.echo(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20);
+    }
+  ],
+  [
     'unknown method',
     function () {
       points.Nothing();
@@ -38,6 +44,15 @@ var failures = [
   ]
 ];
 for (var i = 0; i < failures.length; i++) report(failures[i][0] + ' ' + outcome(failures[i][1]));
+// A method that takes nothing ignores whatever it is given.
+report(
+  'twenty arguments to a method of none ' +
+    outcome(function () {
+      points.RemoveAll(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20);
+    }) +
+    ', count ' +
+    points.Count
+);
 
 var point = plugin.CreatePoint2d();
 point.SetValue(3, 4);
