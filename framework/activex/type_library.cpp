@@ -5,6 +5,30 @@
 namespace FB::ActiveX {
 namespace {
 
+GUID IdOf(ITypeInfo& type) {
+  TYPEATTR* attributes = nullptr;
+  if (FAILED(type.GetTypeAttr(&attributes))) return GUID_NULL;
+  const GUID id = attributes->guid;
+  type.ReleaseTypeAttr(attributes);
+  return id;
+}
+
+// The library's first class that is a control, or the first that is not.
+Held<ITypeInfo> ClassOf(ITypeLib& library, bool control) {
+  for (UINT i = 0, count = library.GetTypeInfoCount(); i < count; ++i) {
+    ITypeInfo* found = nullptr;
+    if (FAILED(library.GetTypeInfo(i, &found))) continue;
+    Held<ITypeInfo> type(found);
+    TYPEATTR* attributes = nullptr;
+    if (FAILED(type->GetTypeAttr(&attributes))) continue;
+    const bool matches = attributes->typekind == TKIND_COCLASS &&
+                         ((attributes->wTypeFlags & TYPEFLAG_FCONTROL) != 0) == control;
+    type->ReleaseTypeAttr(attributes);
+    if (matches) return type;
+  }
+  return nullptr;
+}
+
 // The interface that the class implements by default, as its source of events or not.
 GUID DefaultInterfaceOf(ITypeInfo& type, bool source) {
   const INT wanted = source ? IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE : IMPLTYPEFLAG_FDEFAULT;
@@ -20,10 +44,7 @@ GUID DefaultInterfaceOf(ITypeInfo& type, bool source) {
         FAILED(type.GetRefTypeOfImplType(i, &reference)) || FAILED(type.GetRefTypeInfo(reference, &found)))
       continue;
     const Held<ITypeInfo> implemented(found);
-    if (FAILED(implemented->GetTypeAttr(&attributes))) continue;
-    const GUID id = attributes->guid;
-    implemented->ReleaseTypeAttr(attributes);
-    return id;
+    if (const GUID id = IdOf(*implemented); id != GUID_NULL) return id;
   }
   return GUID_NULL;
 }
@@ -37,19 +58,8 @@ Held<ITypeLib> LoadOwnTypeLibrary() {
 }
 
 GUID ControlClassOf(ITypeLib& library) {
-  for (UINT i = 0, count = library.GetTypeInfoCount(); i < count; ++i) {
-    ITypeInfo* found = nullptr;
-    if (FAILED(library.GetTypeInfo(i, &found))) continue;
-    const Held<ITypeInfo> type(found);
-    TYPEATTR* attributes = nullptr;
-    if (FAILED(type->GetTypeAttr(&attributes))) continue;
-    const bool control =
-        attributes->typekind == TKIND_COCLASS && (attributes->wTypeFlags & TYPEFLAG_FCONTROL);
-    const GUID id = attributes->guid;
-    type->ReleaseTypeAttr(attributes);
-    if (control) return id;
-  }
-  return GUID_NULL;
+  const Held<ITypeInfo> control = ClassOf(library, true);
+  return control ? IdOf(*control) : GUID_NULL;
 }
 
 const GUID& OwnControlClass() {
@@ -87,18 +97,8 @@ const GUID& OwnControlInterface() {
 const GUID& OwnScriptObjectInterface() {
   static const GUID scriptObject = [] {
     const Held<ITypeLib> library = LoadOwnTypeLibrary();
-    for (UINT i = 0, count = library ? library->GetTypeInfoCount() : 0; i < count; ++i) {
-      ITypeInfo* found = nullptr;
-      if (FAILED(library->GetTypeInfo(i, &found))) continue;
-      const Held<ITypeInfo> type(found);
-      TYPEATTR* attributes = nullptr;
-      if (FAILED(type->GetTypeAttr(&attributes))) continue;
-      const bool other =
-          attributes->typekind == TKIND_COCLASS && !(attributes->wTypeFlags & TYPEFLAG_FCONTROL);
-      type->ReleaseTypeAttr(attributes);
-      if (other) return DefaultInterfaceOf(*type, false);
-    }
-    return GUID_NULL;
+    const Held<ITypeInfo> other = library ? ClassOf(*library, false) : nullptr;
+    return other ? DefaultInterfaceOf(*other, false) : GUID_NULL;
   }();
   return scriptObject;
 }

@@ -52,6 +52,8 @@ WORD SystemCursorFor(Cursor cursor) {
   return kArrow;
 }
 
+HCURSOR CursorFor(Cursor cursor) { return LoadCursorW(nullptr, MAKEINTRESOURCEW(SystemCursorFor(cursor))); }
+
 void RegisterClassOnce() {
   static const ATOM registered = [] {
     WNDCLASSEXW type{};
@@ -147,7 +149,10 @@ class ChildWindow::Context {
 };
 
 ChildWindow::ChildWindow(HWND parent, const RECT& area, MessageListener listener)
-    : listener_(std::move(listener)), pixelRatio_(SystemPixelRatio()), window_(NewChildWindow(parent, area)) {
+    : listener_(std::move(listener)),
+      pixelRatio_(SystemPixelRatio()),
+      window_(NewChildWindow(parent, area)),
+      cursor_(CursorFor(Cursor::kArrow)) {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
 }
@@ -200,7 +205,7 @@ void ChildWindow::StartTimer(unsigned id, int milliseconds) {
 }
 
 void ChildWindow::SetCursor(Cursor cursor) {
-  cursor_ = LoadCursorW(nullptr, MAKEINTRESOURCEW(SystemCursorFor(cursor)));
+  cursor_ = CursorFor(cursor);
   ::SetCursor(cursor_);
 }
 

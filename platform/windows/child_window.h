@@ -40,7 +40,7 @@ class ChildWindow : public Window {
   MessageListener listener_;
   double pixelRatio_;  // the system's, which stays for the life of a program that declares no awareness of it
   HWND window_ = nullptr;
-  HCURSOR cursor_ = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow, until the engine asks
+  HCURSOR cursor_;  // the arrow, until the engine asks for another
   std::unique_ptr<Context> context_;
   bool contextFailed_ = false;
 };
