@@ -57,6 +57,10 @@ std::string GenericUtf8OfPath(const fs::path& path) {
   return Spelt([&] { return path.generic_u8string(); });
 }
 
+std::string StemOfUtf8(std::string_view utf8) { return Utf8OfPath(PathOfUtf8(utf8).stem()); }
+
+std::string ExtensionOfUtf8(std::string_view utf8) { return Utf8OfPath(PathOfUtf8(utf8).extension()); }
+
 std::optional<std::string> KyFile::ReadLocal(const KyString& path) {
   std::string bytes;
   if (ReadHere(path, bytes)) return bytes;

@@ -16,6 +16,9 @@ namespace KyC {
 std::filesystem::path PathOfUtf8(std::string_view utf8);
 std::string Utf8OfPath(const std::filesystem::path& path);         // with the system's separators
 std::string GenericUtf8OfPath(const std::filesystem::path& path);  // with '/'
+// Of a path in UTF-8: its file name without the extension, and the extension with its dot.
+std::string StemOfUtf8(std::string_view utf8);
+std::string ExtensionOfUtf8(std::string_view utf8);
 
 // Files, and the folders that every scene in the process shares. A failure is reported to the platform.
 class KyFile {

@@ -24,7 +24,7 @@ std::string SameFileKey(const std::string& path) {
 }
 
 Kind FileKind(const KyString& path) {
-  const std::string extension = Utf8OfPath(PathOfUtf8(path.Bytes()).extension());
+  const std::string extension = ExtensionOfUtf8(path.Bytes());
   return KyFieldTable::SameName(extension, ".gpkg") ? Kind::kGeoPackage : Kind::kGeoJson;
 }
 

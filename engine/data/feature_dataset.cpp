@@ -116,7 +116,7 @@ bool KyFeatureDataset::Save() {
 }
 
 bool KyFeatureDataset::SaveAs(const KyString& path) {
-  const std::string extension = Utf8OfPath(PathOfUtf8(path.Bytes()).extension());
+  const std::string extension = ExtensionOfUtf8(path.Bytes());
   return SaveCopy(path, GetName(), KyFieldTable::SameName(extension, ".gpkg") ? 1 : 0);
 }
 

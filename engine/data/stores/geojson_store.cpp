@@ -55,7 +55,7 @@ class GeoJsonStore : public KyDataStore {
     if (text) {
       if (std::optional<KyStoredDataset> network = NetworkFile::Find(*text)) return {std::move(*network)};
     }
-    return {{Utf8OfPath(PathOfUtf8(path_).stem()), ""}};
+    return {{StemOfUtf8(path_), ""}};
   }
 
   bool Load(const std::string& name, KyFeatureStore& features, std::vector<KyFieldAttr>& fields) override {

@@ -22,7 +22,7 @@ KyLayer* KyLayer::Of(const KyFeature& feature) {
 }
 
 KyLayer::KyLayer(const KyString& name)
-    : id_(++lastId), name_(name), settings_{.caption = Utf8OfPath(PathOfUtf8(name.Bytes()).stem())} {}
+    : id_(++lastId), name_(name), settings_{.caption = StemOfUtf8(name.Bytes())} {}
 
 bool KyLayer::IsShownIn(const KyView& view) const {
   return IsVisible() && GetOpaque() > 0 &&

@@ -9,9 +9,7 @@
 namespace KyC {
 namespace {
 
-bool HoldsPointTiles(const KyString& path) {
-  return ToLowerAscii(Utf8OfPath(PathOfUtf8(path.Bytes()).extension())) == ".vtc";
-}
+bool HoldsPointTiles(const KyString& path) { return ToLowerAscii(ExtensionOfUtf8(path.Bytes())) == ".vtc"; }
 
 std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& text) {
   const std::optional<KyTileDefinition> definition = KyTileDefinition::Parse(text);
@@ -21,8 +19,7 @@ std::unique_ptr<KyLayer> OpenTileLayer(const KyString& path, const std::string& 
     return nullptr;
   }
   // The definition file may be gone soon after, so an unnamed layer is called after the file's stem.
-  const KyString name =
-      definition->name.empty() ? Utf8OfPath(PathOfUtf8(path.Bytes()).stem()) : definition->name;
+  const KyString name = definition->name.empty() ? StemOfUtf8(path.Bytes()) : definition->name;
   if (HoldsPointTiles(path)) return std::make_unique<KyPointTileLayer>(name, *definition);
   return std::make_unique<KyImageTileLayer>(name, *definition);
 }

@@ -40,7 +40,7 @@ std::unique_ptr<KyTerrain> KyTerrain::Open(const KyString& path, const std::stri
       KyTileDefinition::LooksLikeOne(text) ? TilesOf(path, text) : GridOf(text);
   if (!heights) return nullptr;
   auto terrain = std::make_unique<KyTerrain>(path, std::move(heights));
-  terrain->SetCaption(Utf8OfPath(PathOfUtf8(path.Bytes()).stem()));
+  terrain->SetCaption(StemOfUtf8(path.Bytes()));
   terrain->path_ = path;
   return terrain;
 }

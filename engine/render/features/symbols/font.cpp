@@ -83,7 +83,7 @@ std::shared_ptr<KyFont> KyFont::Load(KyRawDataPtr file) {
     Platform::Report("cannot use the font " + file->name.Bytes());
     return nullptr;
   }
-  font->stem_ = Utf8OfPath(PathOfUtf8(file->name.Bytes()).stem());
+  font->stem_ = StemOfUtf8(file->name.Bytes());
   font->family_ = FamilyOf(font->info_);
   font->file_ = std::move(file);
   return font;
