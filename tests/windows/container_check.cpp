@@ -11,12 +11,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "tests/windows/atl_container.h"
 #include "tests/windows/message_pump.h"
 #include "tests/windows/stack_object.h"
-
-using AxWinInit = BOOL(WINAPI*)();
-using AxCreateControl = HRESULT(WINAPI*)(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID,
-                                         IUnknown*);
 
 namespace {
 
@@ -364,18 +361,12 @@ void Deactivate(IUnknown& control, HWND window) {
 
 int main(int count, char** arguments) {
   CoInitialize(nullptr);
-  const HMODULE atl = LoadLibraryW(L"atl.dll");
-  const auto init = reinterpret_cast<AxWinInit>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxWinInit")));
-  const auto create =
-      reinterpret_cast<AxCreateControl>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxCreateControlEx")));
-  if (!init || !create || !init()) return std::puts("no ATL"), 1;
-  const HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 336, 279,
-                                     nullptr, nullptr, nullptr, nullptr);
-  IUnknown* container = nullptr;
-  IUnknown* control = nullptr;
-  const HRESULT made =
-      create(L"kelmar.OrvanePlugin", frame, nullptr, &container, &control, IID_NULL, nullptr);
-  std::printf("made %s\n", SUCCEEDED(made) && control ? "yes" : "no");
+  const Contained contained = PlaceInContainer(L"kelmar.OrvanePlugin");
+  if (!contained.hasContainer) return std::puts("no ATL"), 1;
+  const HWND frame = contained.frame;
+  IUnknown* container = contained.container;
+  IUnknown* control = contained.control;
+  std::printf("made %s\n", SUCCEEDED(contained.made) && control ? "yes" : "no");
   if (!control) return 1;
   PumpFor(3000);
 

@@ -2,7 +2,7 @@
 
 import unittest
 
-from wine import ROOT, Prefix, two_cities_buffer
+from wine import ROOT, Prefix, named_lines, two_cities_buffer
 
 PROGRAM = ROOT / "build/windows64/bin/container_check.exe"
 
@@ -20,7 +20,7 @@ class Container(unittest.TestCase):
 
     def test_the_control_draws_hears_input_flies_unpacks_a_safe_array_and_lets_the_library_unload(self):
         output = self.wine.run(r"C:\orvane\container_check.exe")
-        lines = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
+        lines = named_lines(output)
         self.assertEqual((lines.get("made"), lines.get("drawn")), ("yes", "yes"), output)
         # The listener hears the double click after the message that brought it: button, keys, x and y.
         self.assertEqual((lines.get("listened"), lines.get("heard")), ("yes", "1 with 4 values"), output)

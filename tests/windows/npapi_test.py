@@ -3,7 +3,7 @@ through its objects' classes, destroyed and let go."""
 
 import unittest
 
-from wine import ROOT, Prefix, two_cities_buffer
+from wine import ROOT, Prefix, named_lines, two_cities_buffer
 
 PROGRAM = ROOT / "build/windows64/bin/npapi_check.exe"
 
@@ -21,7 +21,7 @@ class Npapi(unittest.TestCase):
 
     def test_the_library_draws_answers_scripts_flies_tells_listeners_and_lets_go(self):
         output = self.wine.run(r"C:\orvane\npapi_check.exe")
-        lines = dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
+        lines = named_lines(output)
         # A browser finds the type in the library's version resource, and its three entry points in it.
         self.assertEqual((lines.get("types"), lines.get("loaded")), ("application/x-flash", "yes"), output)
         for call in ("NP_GetEntryPoints", "NP_Initialize", "NPP_New", "NPP_SetWindow", "NPP_GetValue"):

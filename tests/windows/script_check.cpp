@@ -12,11 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/windows/atl_container.h"
 #include "tests/windows/stack_object.h"
-
-using AxWinInit = BOOL(WINAPI*)();
-using AxCreateControl = HRESULT(WINAPI*)(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID,
-                                         IUnknown*);
 
 namespace {
 
@@ -116,17 +113,8 @@ Interface* Make(const wchar_t* name, REFIID id) {
 
 // The control in a window of its own container, which keeps it until the process ends.
 IUnknown* MakeInWindow(const wchar_t* name) {
-  const HMODULE atl = LoadLibraryW(L"atl.dll");
-  const auto init = reinterpret_cast<AxWinInit>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxWinInit")));
-  const auto create =
-      reinterpret_cast<AxCreateControl>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxCreateControlEx")));
-  if (!init || !create || !init()) return nullptr;
-  const HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 336, 279,
-                                     nullptr, nullptr, nullptr, nullptr);
-  IUnknown* container = nullptr;
-  IUnknown* control = nullptr;
-  if (FAILED(create(name, frame, nullptr, &container, &control, IID_NULL, nullptr))) return nullptr;
-  return control;
+  const Contained placed = PlaceInContainer(name);
+  return SUCCEEDED(placed.made) ? placed.control : nullptr;
 }
 
 }  // namespace

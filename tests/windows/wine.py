@@ -59,6 +59,11 @@ class Prefix:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def named_lines(output):
+    """The lines of a check program's output that give a name and then its value, by name."""
+    return dict(line.split(" ", 1) for line in output.splitlines() if " " in line)
+
+
 def two_cities_buffer():
     """A compressed feature buffer of two features, as a page hands one over."""
     cities = {"type": "FeatureCollection", "features": [
