@@ -101,6 +101,9 @@ TEST_F(Lines, TranslucentJoinsHaveNeitherGapNorOverlap) {
       ASSERT_NEAR(picture.At(column, row).red, picture.At(250, 150).red, 12) << x << ' ' << y;
     }
   }
+  // Too sharp a turn for a mitre: only the arriving piece rounds off the tip.
+  Lay(Pen(20).Set("LineColor", Color(255, 0, 255, 128)), {{0, 0, 0}, {100, 0, 0}, {0, -30, 0}});
+  EXPECT_NEAR(Paint().At(306, 150).red, picture.At(250, 150).red, 12);
 }
 
 TEST_F(Lines, DashesKeepTheirSizeOnTheScreenAndRunOnAcrossVertices) {

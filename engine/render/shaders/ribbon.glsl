@@ -48,7 +48,8 @@ vec2 mitreOf(Stride before, Stride after, float ahead, float reach) {
 }
 
 // The ribbon reaches `pixels` plus `metres` to either side. Neighbours meet at a mitre, so that nothing is drawn
-// twice. Where there is none, a piece runs on by `cap` times its reach. Answers the point, from the eye.
+// twice. Where there is none, a piece runs on past its end by `cap` times its reach; past its start only when
+// nothing arrives there, since the piece before already covers the joint. Answers the point, from the eye.
 vec3 placeRibbon(float pixels, float metres, float cap) {
   bool atEnd = isAtEnd();
   float outward = atEnd ? 1.0 : -1.0;
@@ -69,7 +70,8 @@ vec3 placeRibbon(float pixels, float metres, float cap) {
   if (cut > 0.0) here = vec4((eyeToClip * vec4(relative, 1.0)).xyz, kNear);
 
   float reach = pixels * here.w + metres * screen.z;
-  vec2 squareEnd = leftOf(own.direction) * side + own.direction * (cut > 0.0 ? 0.0 : outward * cap);
+  bool runsOn = cut == 0.0 && (atEnd || arriving == vec3(0.0));
+  vec2 squareEnd = leftOf(own.direction) * side + own.direction * (runsOn ? outward * cap : 0.0);
   vec2 offset = (mitre == vec2(0.0) ? squareEnd : mitre * side) * reach;
   gl_Position = vec4(here.xy + offset * 2.0 / screen.xy, here.zw);
 
