@@ -83,6 +83,8 @@ void KyRenderDevice::Clear(const KyColor3& color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void KyRenderDevice::Flush() { glFlush(); }
+
 KyProgram& KyRenderDevice::Use(const KyShaderSource& shaders, const KyDrawState& state) {
   Switch(GL_DEPTH_TEST, state.depthTest);
   Switch(GL_BLEND, state.blend);

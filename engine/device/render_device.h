@@ -57,6 +57,8 @@ class KyRenderDevice : public KyTracked {
   KyGlContext& GetContext() { return gl_->context; }
   double GetPixelRatio() const { return window_->GetSize().pixelRatio; }
   void Clear(const KyColor3& color);
+  // Sends what has been drawn so far on its way, so that the GPU works on it while the frame goes on.
+  void Flush();
   // While on, draws reach only the pixels that draws which mark the ground reached in this frame.
   void KeepToGround(bool on) { keepToGround_ = on; }
   // Compiles the shaders when they are first asked for.

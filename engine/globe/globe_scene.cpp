@@ -54,8 +54,7 @@ void KyGlobe3DScene::DrawWorld(double seconds) {
   KyRenderArgs& args = *GetRenderArgs();
   const KyView view = args.GetCamera().GetView();
   args.BeginFrame({view, atmosphere_.GetHaze(view), sun_.GetDirection(view), seconds});
-  std::vector<KyLayer*> layers = GetLayers()->Prepare(args);
-  GetSketchLayer()->Prepare(args);
+  std::vector<KyLayer*> layers = GetLayers()->ShownIn(view);
   layers.push_back(GetSketchLayer());
 
   const bool underGround = view.EyeHeight() < 0;
@@ -92,6 +91,7 @@ void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>&
   // What lies under a ground that is seen through is drawn before it, so that the ground is laid over it.
   if (seenThrough) {
     pitRenderer_.Render(args);
+    PrepareLayers(args, layers);
     DrawPasses(layers, {KyPass::kOpaque}, args);
   }
   surface_.Render(args);
@@ -100,8 +100,15 @@ void KyGlobe3DScene::DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>&
   GetRenderDevice()->KeepToGround(true);
   ocean_.Render(args);
   GetRenderDevice()->KeepToGround(false);
+  if (!seenThrough) PrepareLayers(args, layers);
   DrawPasses(layers, {KyPass::kGroundFills, KyPass::kGroundLines}, args);
   if (!seenThrough) DrawPasses(layers, {KyPass::kOpaque}, args);
+}
+
+// Painting many new features takes long. The GPU meanwhile draws what the frame has drawn so far.
+void KyGlobe3DScene::PrepareLayers(KyRenderArgs& args, const std::vector<KyLayer*>& layers) {
+  GetRenderDevice()->Flush();
+  for (KyLayer* layer : layers) layer->Prepare(args);
 }
 
 // Behind the air, the sky box or else the stars, unless the user's colour stands in for all that lies there.

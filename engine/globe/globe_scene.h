@@ -56,6 +56,7 @@ class KyGlobe3DScene : public Ky3DScene {
   // How far below the ground the eye is; negative above it.
   double EyeDepth(const KyView& view) const;
   void DrawGround(KyRenderArgs& args, const std::vector<KyLayer*>& layers);
+  void PrepareLayers(KyRenderArgs& args, const std::vector<KyLayer*>& layers);
   void DrawSky(KyRenderArgs& args, bool beyondTheAir);
 
   KyGlobeSurface surface_;

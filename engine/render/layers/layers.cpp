@@ -34,10 +34,9 @@ void KyLayers::Update(double seconds) {
   }
 }
 
-std::vector<KyLayer*> KyLayers::Prepare(KyRenderArgs& args) {
+std::vector<KyLayer*> KyLayers::ShownIn(const KyView& view) {
   std::vector<KyLayer*> shown = WithMemoryLayer();
-  std::erase_if(shown, [&](const KyLayer* layer) { return !layer->IsShownIn(args.GetFrame().view); });
-  for (KyLayer* layer : shown) layer->Prepare(args);
+  std::erase_if(shown, [&](const KyLayer* layer) { return !layer->IsShownIn(view); });
   shown_.assign(shown.begin(), shown.end());
   return shown;
 }

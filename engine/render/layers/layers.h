@@ -61,8 +61,8 @@ class KyLayers : public KyOrderedItems<KyLayer> {
   }
 
   void Update(double seconds);
-  // The layers that this frame shows, from the bottom up and ready to draw.
-  std::vector<KyLayer*> Prepare(KyRenderArgs& args);
+  // The layers that this frame shows, from the bottom up. Each is then prepared before it draws.
+  std::vector<KyLayer*> ShownIn(const KyView& view);
   // Among what the last frame showed. `anyLayer` includes those that are not selectable.
   void Pick(const KyPickQuery& query, bool anyLayer, std::optional<KyPickHit>& best) const;
 
