@@ -126,7 +126,11 @@ void KyRenderDevice::DrawAside(std::uint64_t kind, const std::function<void()>& 
   EnsureTarget(gl_->aside, 1, 1, FrameSamples());
   glBindFramebuffer(GL_FRAMEBUFFER, gl_->aside.framebuffer.GetName());
   glViewport(0, 0, 1, 1);
+  // A browser keeps a window without alpha opaque by masking the writes to alpha, and the mask is part of the
+  // pipeline too. A multisampled frame is drawn into a target of our own, which has alpha.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, FrameSamples() > 0);
   draw();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glBindFramebuffer(GL_FRAMEBUFFER, bound);
   // A flush alone may leave the commands queued until the page yields, which would be too late. A fence has
   // to reach the GPU to be of use, and waiting on it for no time does not block.
