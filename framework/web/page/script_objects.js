@@ -145,10 +145,11 @@ function defineMembers(Class, table) {
 
   // A method is a function of the prototype, as the DOM's are: taken from its object, it is called through
   // `call` or `bind`. Binding it at each reading cost pages that make objects in long loops a tenth of the loop.
+  // It reads `arguments`, which the optimiser leaves on the stack, where rest parameters would build an array.
   forEachMember(wasm.sendMethods, table, (name, method) => {
     const { [name]: call } = {
-      [name](...values) {
-        return invoke(checked(this), method, values);
+      [name]() {
+        return invoke(checked(this), method, arguments);
       },
     };
     Object.defineProperty(Class.prototype, name, {
