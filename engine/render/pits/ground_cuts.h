@@ -15,6 +15,7 @@ class KyGroundCuts {
 
   // For a frame seen from that view, of pits whose shapes are not empty.
   void Prepare(const std::vector<KyPitShape>& shapes, const KyView& view, KyGlContext& context);
+  bool HasPits() const { return !bounds_.empty(); }
   void SetForFrame(KyProgram& program) const;
   void SetForTile(KyProgram& program, const KyTileKey& tile) const;
 

@@ -1,7 +1,9 @@
-// The ground's fragments. DETAILED adds image tiles and the shading of terrain.
+// The ground's fragments. DETAILED adds image tiles and the shading of terrain, CUT the holes of pits.
 #include "air.glsl"
 #include "depth.glsl"
+#ifdef CUT
 #include "pit_cut.glsl"
+#endif
 #ifdef DETAILED
 #include "imagery.glsl"
 #endif
@@ -60,7 +62,9 @@ float relief() {
 #endif
 
 void main() {
+#ifdef CUT
   if (inPit(fromEye.xyz)) discard;
+#endif
   vec3 color = pictured();
   if (grainWeights != vec2(0.0)) color = grained(color);
 #ifdef DETAILED

@@ -2,7 +2,9 @@
 
 #include "engine/render/render_args.h"
 #include "engine/render/shaders/ground.h"
+#include "engine/render/shaders/ground_cut.h"
 #include "engine/render/shaders/ground_detailed.h"
+#include "engine/render/shaders/ground_detailed_cut.h"
 #include "engine/render/surface/tile_mesh.h"
 #include "engine/render/surface/tile_selection.h"
 #include "engine/render/tiles/tile_requests.h"
@@ -37,7 +39,7 @@ void KyGlobeSurface::Draw(KyRenderArgs& args) {
   if (seenThrough) {
     program.Set("groundOpacity", 0.0f);
     DrawTiles(view, program, context, [](const KyTileKey&) {});
-    device.Use(IsDetailed() ? Shaders::ground_detailed : Shaders::ground, kSeenThroughGround);
+    device.Use(GroundShaders(), kSeenThroughGround);
   }
   program.Set("groundOpacity", opacity);
   DrawTiles(view, program, context, [&](const KyTileKey& tile) {
@@ -71,10 +73,17 @@ bool KyGlobeSurface::IsDetailed() const {
   return !imageLayers_.empty() || (terrains_ && terrains_->GetCount() > 0);
 }
 
+// A software renderer pays for the test for pits in every pixel, so it is left out while there are none.
+const KyShaderSource& KyGlobeSurface::GroundShaders() const {
+  const bool cut = cuts_ && cuts_->HasPits();
+  if (IsDetailed()) return cut ? Shaders::ground_detailed_cut : Shaders::ground_detailed;
+  return cut ? Shaders::ground_cut : Shaders::ground;
+}
+
 KyProgram& KyGlobeSurface::UseProgram(KyRenderArgs& args, const KyDrawState& state) {
   const KyView& view = args.GetFrame().view;
   KyRenderDevice& device = args.GetRenderDevice();
-  KyProgram& program = device.Use(IsDetailed() ? Shaders::ground_detailed : Shaders::ground, state);
+  KyProgram& program = device.Use(GroundShaders(), state);
   program.Set("eyeToClip", view.EyeToClip())
       .Set("eye", glm::vec3(view.eye / kEarthRadius))
       .Set("haze", args.GetFrame().haze)

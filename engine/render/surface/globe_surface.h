@@ -44,6 +44,7 @@ class KyGlobeSurface : public KyRenderer {
   };
 
   bool IsDetailed() const;
+  const KyShaderSource& GroundShaders() const;
   KyProgram& UseProgram(KyRenderArgs& args, const KyDrawState& state);
   const KyMesh& MeshOf(const KyTileKey& tile, KyGlContext& context);
   void TrimCache();

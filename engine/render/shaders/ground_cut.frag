@@ -1,0 +1,2 @@
+#define CUT
+#include "ground_fragment.glsl"

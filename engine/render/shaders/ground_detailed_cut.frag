@@ -1,0 +1,3 @@
+#define DETAILED
+#define CUT
+#include "ground_fragment.glsl"

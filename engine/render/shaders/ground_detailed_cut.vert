@@ -1,0 +1,2 @@
+#define DETAILED
+#include "ground_vertex.glsl"
