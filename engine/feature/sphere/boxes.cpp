@@ -37,18 +37,19 @@ bool IsPole(const KyPoint3d& place) { return std::abs(place.y) == 90; }
 // Only signs are compared, so no vector needs its unit length.
 void IncludeBulge(KyGeoBBox& box, const KyPoint3d& from, const KyVec3d& start, const KyVec3d& end) {
   const KyVec3d normal = glm::cross(start, end);
+  // The arc's northward heading at each end, in the plane of the equator: (normal x point).z. The arc turns
+  // back where that changes sign, and so only there does it reach beyond its ends.
+  const double atStart = normal.x * start.y - normal.y * start.x;
+  const double atEnd = normal.x * end.y - normal.y * end.x;
+  if (!(atStart > 0 && atEnd < 0) && !(atStart < 0 && atEnd > 0)) return;
   const double squared = glm::dot(normal, normal);
   if (squared < 1e-30) return;
   const KyVec3d towardNorth = KyVec3d(0, 0, squared) - normal * normal.z;
   if (glm::dot(towardNorth, towardNorth) < 1e-30 * squared * squared) return;
-  for (const KyVec3d& extreme : {towardNorth, -towardNorth}) {
-    const bool onTheArc =
-        glm::dot(glm::cross(start, extreme), normal) > 0 && glm::dot(glm::cross(extreme, end), normal) > 0;
-    if (!onTheArc) continue;
-    // Not by its sine, which loses the last digits next to a pole.
-    const double latitude = std::atan2(extreme.z, std::hypot(extreme.x, extreme.y));
-    Include(box, {from.x, glm::degrees(latitude), from.z});
-  }
+  const KyVec3d extreme = atStart > 0 ? towardNorth : -towardNorth;
+  // Not by its sine, which loses the last digits next to a pole.
+  const double latitude = std::atan2(extreme.z, std::hypot(extreme.x, extreme.y));
+  Include(box, {from.x, glm::degrees(latitude), from.z});
 }
 
 std::vector<KyPoint3d> Usable(const std::vector<KyPoint3d>& places) {
