@@ -22,11 +22,37 @@ bool TryPut(size_t index, Make make) {
   return Guard([&] { ArgumentAt(index) = make(); }, &SendText);
 }
 
+// What a call answers, as page/script_objects.js reads it: a failure, whose message was sent; a value that
+// was sent; nothing; or a number, left in `answeredNumber`. Most calls answer nothing or a number, and
+// neither needs a call back into the page.
+enum Outcome : int { kFailed, kSent, kUndefined, kNumber };
+
+double answeredNumber = 0;
+
 template <class Action>
-bool AnswerWithArguments(Action action) {
-  const bool succeeded = Answer(action);
+Outcome Settle(Action action) {
+  Outcome outcome = kSent;
+  const bool succeeded = Guard(
+      [&] {
+        const variant result = action();
+        if (result.empty()) {
+          outcome = kUndefined;
+        } else if (result.is_of_type<double>()) {
+          answeredNumber = result.cast<double>();
+          outcome = kNumber;
+        } else {
+          WebHost::Send(result);
+        }
+      },
+      &SendText);
+  return succeeded ? outcome : kFailed;
+}
+
+template <class Action>
+Outcome SettleWithArguments(Action action) {
+  const Outcome outcome = Settle(action);
   arguments.clear();
-  return succeeded;
+  return outcome;
 }
 
 void SendAddress(const void* address) {
@@ -61,17 +87,19 @@ PAGE_EXPORT("putText") const char* PutText(size_t index, size_t length) {
   return put ? arguments.back().cast<std::string>().data() : nullptr;
 }
 
-PAGE_EXPORT("invoke") bool Invoke(JSAPIAuto* object, const Member* method, size_t argumentCount) {
+PAGE_EXPORT("answeredNumber") const double* AnsweredNumber() { return &answeredNumber; }
+
+PAGE_EXPORT("invoke") int Invoke(JSAPIAuto* object, const Member* method, size_t argumentCount) {
   arguments.resize(argumentCount);
-  return AnswerWithArguments([&] { return object->Invoke(*method, arguments); });
+  return SettleWithArguments([&] { return object->Invoke(*method, arguments); });
 }
 
-PAGE_EXPORT("getProperty") bool GetProperty(JSAPIAuto* object, const Member* property) {
-  return Answer([&] { return object->GetProperty(*property); });
+PAGE_EXPORT("getProperty") int GetProperty(JSAPIAuto* object, const Member* property) {
+  return Settle([&] { return object->GetProperty(*property); });
 }
 
-PAGE_EXPORT("setProperty") bool SetProperty(JSAPIAuto* object, const Member* property) {
-  return AnswerWithArguments([&] {
+PAGE_EXPORT("setProperty") int SetProperty(JSAPIAuto* object, const Member* property) {
+  return SettleWithArguments([&] {
     object->SetProperty(*property, arguments.front());
     return variant();
   });

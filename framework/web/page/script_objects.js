@@ -94,6 +94,18 @@ export function takeAnswer(succeeded) {
   return answer;
 }
 
+// The outcomes of a call, as script_calls.cpp has them. Nothing and numbers come without a call back into here.
+const [FAILED, SENT, UNDEFINED] = [0, 1, 2];
+let numberAt;
+
+function takeOutcome(outcome) {
+  if (outcome === FAILED || outcome === SENT) return takeAnswer(outcome === SENT);
+  if (pageValues.length) pageValues.length = 0;
+  if (outcome === UNDEFINED) return undefined;
+  numberAt ??= wasm.answeredNumber() / Float64Array.BYTES_PER_ELEMENT;
+  return runtime.HEAPF64[numberAt];
+}
+
 function putText(index, text) {
   const bytes = encoder.encode(text);
   const address = wasm.putText(index, bytes.length);
@@ -118,7 +130,7 @@ function invoke(object, method, values) {
   maxArguments ??= wasm.maxArguments();
   const count = Math.min(values.length, maxArguments);
   for (let index = 0; index < count; index++) put(index, values[index]);
-  return takeAnswer(wasm.invoke(address, method, count));
+  return takeOutcome(wasm.invoke(address, method, count));
 }
 
 // Everything that `send` makes the module send.
@@ -163,12 +175,12 @@ function defineMembers(Class, table) {
     define(
       name,
       function () {
-        return takeAnswer(wasm.getProperty(ScriptObject.addressOf(checked(this)), property));
+        return takeOutcome(wasm.getProperty(ScriptObject.addressOf(checked(this)), property));
       },
       function (value) {
         const address = ScriptObject.addressOf(checked(this));
         put(0, value);
-        takeAnswer(wasm.setProperty(address, property));
+        takeOutcome(wasm.setProperty(address, property));
       },
     ),
   );
