@@ -21,8 +21,12 @@ int CountPieces(const KyVec3d& from, const KyVec3d& to, double pathLength) {
   const auto [lower, higher] = std::minmax({glm::length(from), glm::length(to)});
   const double sag = std::max(
       {kSagInMetres, std::abs(lower - kEarthRadius) * kSagPerHeight, pathLength * kSagPerPathLength});
-  const double widestAngle = std::sqrt(8 * sag / higher);
-  return Platform::Saturate<int>(std::ceil(KyMath::AngleBetween(from, to) / widestAngle));
+  const double widestSquared = 8 * sag / higher;
+  // Most pieces are short. The cosine's series to its third term lies above the cosine, so a piece whose
+  // cosine reaches it turns by no more than the widest angle, and needs no arc tangent to say so.
+  const double cosine = glm::dot(from, to) / (lower * higher);
+  if (cosine >= 1 - widestSquared / 2 + widestSquared * widestSquared / 24) return 1;
+  return Platform::Saturate<int>(std::ceil(KyMath::AngleBetween(from, to) / std::sqrt(widestSquared)));
 }
 
 int CountTerrainPieces(const KyPaint& paint, const KyPoint3d& from, const KyPoint3d& to, double length) {
