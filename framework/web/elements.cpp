@@ -37,7 +37,7 @@ MouseButtonEvent ButtonEvent(int button, int x, int y, unsigned modifiers) {
 }  // namespace
 
 // Answers with the root object.
-PAGE_EXPORT("attach") bool Attach(int id, int width, int height, double pixelRatio) {
+PAGE_EXPORT("attach") int Attach(int id, int width, int height, double pixelRatio) {
   return Answer([&] {
     const Element& element =
         elements[id] = {boost::make_shared<WebHost>(id), std::make_shared<Platform::CanvasWindow>(id),

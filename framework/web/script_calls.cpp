@@ -22,35 +22,9 @@ bool TryPut(size_t index, Make make) {
   return Guard([&] { ArgumentAt(index) = make(); }, &SendText);
 }
 
-// What a call answers, as page/script_objects.js reads it: a failure, whose message was sent; a value that
-// was sent; nothing; or a number, left in `answeredNumber`. Most calls answer nothing or a number, and
-// neither needs a call back into the page.
-enum Outcome : int { kFailed, kSent, kUndefined, kNumber };
-
-double answeredNumber = 0;
-
 template <class Action>
-Outcome Settle(Action action) {
-  Outcome outcome = kSent;
-  const bool succeeded = Guard(
-      [&] {
-        const variant result = action();
-        if (result.empty()) {
-          outcome = kUndefined;
-        } else if (result.is_of_type<double>()) {
-          answeredNumber = result.cast<double>();
-          outcome = kNumber;
-        } else {
-          WebHost::Send(result);
-        }
-      },
-      &SendText);
-  return succeeded ? outcome : kFailed;
-}
-
-template <class Action>
-Outcome SettleWithArguments(Action action) {
-  const Outcome outcome = Settle(action);
+Outcome AnswerWithArguments(Action action) {
+  const Outcome outcome = Answer(action);
   arguments.clear();
   return outcome;
 }
@@ -91,15 +65,15 @@ PAGE_EXPORT("answeredNumber") const double* AnsweredNumber() { return &answeredN
 
 PAGE_EXPORT("invoke") int Invoke(JSAPIAuto* object, const Member* method, size_t argumentCount) {
   arguments.resize(argumentCount);
-  return SettleWithArguments([&] { return object->Invoke(*method, arguments); });
+  return AnswerWithArguments([&] { return object->Invoke(*method, arguments); });
 }
 
 PAGE_EXPORT("getProperty") int GetProperty(JSAPIAuto* object, const Member* property) {
-  return Settle([&] { return object->GetProperty(*property); });
+  return Answer([&] { return object->GetProperty(*property); });
 }
 
 PAGE_EXPORT("setProperty") int SetProperty(JSAPIAuto* object, const Member* property) {
-  return SettleWithArguments([&] {
+  return AnswerWithArguments([&] {
     object->SetProperty(*property, arguments.front());
     return variant();
   });

@@ -24,6 +24,8 @@ PAGE_IMPORT("script", "takeBytes") void PageTakeBytes(char* bytes);
 
 namespace FB::Web {
 
+double answeredNumber = 0;
+
 void SendText(std::string_view text) { PageReceiveText(text.data(), text.size()); }
 
 WebHost& WebHost::Of(const JSAPIAuto& object) { return static_cast<WebHost&>(*object.GetHost()); }

@@ -43,10 +43,31 @@ class WebHost : public BrowserHost {
 // Sends a text without allocating, since it may be the news that memory has run out.
 void SendText(std::string_view text);
 
-// Sends what `action` answers, or else the message of its failure. Answers which of the two it was.
+// What a call answers, as page/script_objects.js reads it: a failure, whose message was sent; a value that
+// was sent; nothing; or a number, left in `answeredNumber`. Most calls answer nothing or a number, and
+// neither needs a call back into the page.
+enum Outcome : int { kFailed, kSent, kUndefined, kNumber };
+
+extern double answeredNumber;
+
+// Gives the page what `action` answers, or else the message of its failure.
 template <class Action>
-bool Answer(Action&& action) {
-  return Guard([&] { WebHost::Send(action()); }, &SendText);
+Outcome Answer(Action&& action) {
+  Outcome outcome = kSent;
+  const bool succeeded = Guard(
+      [&] {
+        const variant result = action();
+        if (result.empty()) {
+          outcome = kUndefined;
+        } else if (result.is_of_type<double>()) {
+          answeredNumber = result.cast<double>();
+          outcome = kNumber;
+        } else {
+          WebHost::Send(result);
+        }
+      },
+      &SendText);
+  return succeeded ? outcome : kFailed;
 }
 
 }  // namespace FB::Web

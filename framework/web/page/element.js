@@ -4,7 +4,7 @@ import { CanvasWindow } from '../../../platform/web/page/canvas_window.js';
 import { wasm } from '../../../platform/web/page/module.js';
 import { Listeners } from './listeners.js';
 import { loadModule } from './loader.js';
-import { ScriptHost, takeAnswer } from './script_objects.js';
+import { ScriptHost, takeOutcome } from './script_objects.js';
 
 const attachments = new WeakMap();
 let lastId = 0;
@@ -54,7 +54,7 @@ class Attachment {
     if (this.#ended) throw new Error('The element was detached before Orvane had loaded');
     this.#window = new CanvasWindow(this.#id, element);
     this.#host = new ScriptHost(this.#id, (name, values) => this.#listeners.post(name, values));
-    publish(takeAnswer(wasm.attach(this.#id, ...this.#window.size)), element);
+    publish(takeOutcome(wasm.attach(this.#id, ...this.#window.size)), element);
     return element;
   }
 

@@ -87,18 +87,18 @@ class ScriptObject {
 }
 
 // Takes the module's answer: a result, or the message of a failure.
-export function takeAnswer(succeeded) {
+function takeAnswer(succeeded) {
   const answer = received.pop();
   if (pageValues.length) pageValues.length = 0;
   if (!succeeded) throw new Error(answer);
   return answer;
 }
 
-// The outcomes of a call, as script_calls.cpp has them. Nothing and numbers come without a call back into here.
+// The outcomes of a call, as web_host.h has them. Nothing and numbers come without a call back into here.
 const [FAILED, SENT, UNDEFINED] = [0, 1, 2];
 let numberAt;
 
-function takeOutcome(outcome) {
+export function takeOutcome(outcome) {
   if (outcome === FAILED || outcome === SENT) return takeAnswer(outcome === SENT);
   if (pageValues.length) pageValues.length = 0;
   if (outcome === UNDEFINED) return undefined;
