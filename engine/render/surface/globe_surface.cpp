@@ -61,7 +61,7 @@ void KyGlobeSurface::DrawTiles(const KyView& view, KyProgram& program, KyGlConte
   for (const KyTileKey& tile : SelectTiles(view, IsDetailed() ? kMaxDetailedTilePixels : 0)) {
     program.Set("center", glm::vec3(TileCenter(tile) - view.eye))
         .Set("tile", glm::vec3(tile.column, tile.row, tile.Degrees() / 180));
-    if (cuts_) cuts_->SetForTile(program, tile);
+    if (const KyGroundCuts* cuts = PitCuts()) cuts->SetForTile(program, tile);
     setForTile(tile);
     MeshOf(tile, context).Draw();
   }
@@ -74,8 +74,10 @@ bool KyGlobeSurface::IsDetailed() const {
 }
 
 // A software renderer pays for the test for pits in every pixel, so it is left out while there are none.
+const KyGroundCuts* KyGlobeSurface::PitCuts() const { return cuts_ && cuts_->HasPits() ? cuts_ : nullptr; }
+
 const KyShaderSource& KyGlobeSurface::GroundShaders() const {
-  const bool cut = cuts_ && cuts_->HasPits();
+  const bool cut = PitCuts() != nullptr;
   if (IsDetailed()) return cut ? Shaders::ground_detailed_cut : Shaders::ground_detailed;
   return cut ? Shaders::ground_cut : Shaders::ground;
 }
@@ -93,7 +95,7 @@ KyProgram& KyGlobeSurface::UseProgram(KyRenderArgs& args, const KyDrawState& sta
            terrains_ && terrains_->GetCount() > 0 && args.GetDisplaySettings().IsTerrainUsingLight() ? 1.0f
                                                                                                      : 0.0f);
   grain_.SetForFrame(program, view.EyeHeight());
-  if (cuts_) cuts_->SetForFrame(program);
+  if (const KyGroundCuts* cuts = PitCuts()) cuts->SetForFrame(program);
   return program;
 }
 

@@ -44,6 +44,8 @@ class KyGlobeSurface : public KyRenderer {
   };
 
   bool IsDetailed() const;
+  // The scene's cuts while there are pits to cut, or null.
+  const KyGroundCuts* PitCuts() const;
   const KyShaderSource& GroundShaders() const;
   KyProgram& UseProgram(KyRenderArgs& args, const KyDrawState& state);
   const KyMesh& MeshOf(const KyTileKey& tile, KyGlContext& context);
